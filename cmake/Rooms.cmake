@@ -1,0 +1,18 @@
+# Every .cpp file below the given folders, less those whose path matches EXCEPT.
+function(sources_below result)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCEPT FOLDERS)
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${arg_FOLDERS})
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_room(NAME FOLDERS folder... [EXCEPT regex] [PUBLIC library...] [PRIVATE library...])
+function(add_room name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCEPT "FOLDERS;PUBLIC;PRIVATE")
+    sources_below(sources FOLDERS ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()

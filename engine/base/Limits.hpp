@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+/// The caps on everything that comes from outside the program.
+namespace engine::limits {
+
+constexpr std::size_t MessageBytes = 4 << 20;
+constexpr std::size_t HttpBodyBytes = 4 << 20;
+constexpr int JsonDepth = 64;
+
+/// The longest side, in pixels, of a downloaded picture and of one of our own.
+constexpr int DownloadedPictureSide = 2048;
+constexpr int TextureSide = 8192;
+
+/// A label shows no more of its text than this.
+constexpr std::size_t LabelCharacters = 1000;
+
+}  // namespace engine::limits

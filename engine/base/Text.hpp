@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// printf into a string. The pattern is always one of ours, never outside data.
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+/// The number of UTF-8 characters in `text`.
+std::size_t characterCount(std::string_view text);
+
+/// The first `count` UTF-8 characters of `text`, or all of it when it is shorter.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+
+}  // namespace engine
