@@ -1,0 +1,24 @@
+#include "Classes/model/GameTypeManager.hpp"
+
+#include "Classes/zk/ZKData.hpp"
+
+namespace korvani {
+namespace {
+
+const zk::ZKData<GameType> CurrentType("CurrentType", GameType::Thirteen);
+
+}  // namespace
+
+GameTypeManager* GameTypeManager::getInstance() {
+    static GameTypeManager instance;
+    return &instance;
+}
+
+GameTypeManager::GameTypeManager() : type_(CurrentType.get()), prevType_(type_) {}
+
+void GameTypeManager::setType(GameType type) {
+    prevType_ = std::exchange(type_, type);
+    CurrentType.set(type);
+}
+
+}  // namespace korvani
