@@ -1,0 +1,31 @@
+#include "Classes/model/InfoUtils.hpp"
+
+#include "Classes/model/MoneyHelper.hpp"
+#include "engine/base/Text.hpp"
+
+namespace korvani::InfoUtils {
+
+std::string formatWithCommas(long long amount) {
+    return MoneyHelper::sharedMoneyHelper()->getDotsMoneyString(amount, "", "");
+}
+
+std::string formatShort(long long amount) {
+    return MoneyHelper::sharedMoneyHelper()->getShortMoneyString(amount, "", "");
+}
+
+long long getChip(const std::string& text) {
+    return MoneyHelper::sharedMoneyHelper()->getMoneyFromString(text);
+}
+
+std::string formatTime(int seconds) {
+    constexpr int Minute = 60;
+    constexpr int Hour = 60 * Minute;
+    constexpr int Day = 24 * Hour;
+    if (seconds >= Day)
+        return engine::format("%02dd:%02dh", seconds / Day, seconds % Day / Hour);
+    if (seconds >= Hour)
+        return engine::format("%02dh:%02dm", seconds / Hour, seconds % Hour / Minute);
+    return engine::format("%02dm:%02ds", seconds / Minute, seconds % Minute);
+}
+
+}  // namespace korvani::InfoUtils

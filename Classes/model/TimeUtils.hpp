@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+/// Stopwatches on the engine's clock, known by a name or a number.
+namespace korvani::TimeUtils {
+
+using Key = std::variant<int, std::string>;
+
+/// Starts the stopwatch, or starts it again.
+void takeBegin(const Key& key);
+
+/// The time since the start. Reading a stopwatch that was never started starts it and gives 0.
+long long getDeltaMicroseconds(const Key& key, bool reset);
+
+}  // namespace korvani::TimeUtils

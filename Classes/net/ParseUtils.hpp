@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/Value.hpp"
+
+/// Takes a frame apart (module code, action or event code, JSON text) and reads what replies have in
+/// common. A code that a short frame lacks reads as 0, which no module and no event has.
+namespace korvani::ParseUtils {
+
+unsigned char parseModule(const std::string& frame);
+unsigned char parseEvent(const std::string& frame);
+unsigned char parseAction(const std::string& frame);
+std::string parseInfo(const std::string& frame);
+
+/// The member "code", or `Code::Invalid`.
+int parseCode(const std::string& json);
+int parseCode(const engine::ValueMap& values);
+
+/// The JSON text of the member "body".
+std::string parseJsonBody(const std::string& json);
+
+/// The JSON text of each of the "players", by seat.
+std::map<int, std::string> parseJsonBodyToMapObj(const std::string& json);
+
+}  // namespace korvani::ParseUtils
