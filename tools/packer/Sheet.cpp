@@ -50,7 +50,8 @@ std::optional<Arrangement> arrange(const std::vector<Picture>& pictures, int sca
     constexpr int WidthStep = 32;
     std::vector<stbrp_rect> cells;
     for (const Picture& picture : pictures)
-        cells.push_back({.w = picture.width * scale + 2 * Padding, .h = picture.height * scale + 2 * Padding});
+        cells.push_back(
+            {.w = picture.width * scale + 2 * Padding, .h = picture.height * scale + 2 * Padding});
     std::optional<Arrangement> best;
     for (int width = WidthStep; width <= TextureSide; width += WidthStep) {
         auto candidate = arrangeWithin(width, cells);
@@ -67,8 +68,9 @@ auto* pixelAt(auto& image, int x, int y) {
 void copyWithPadding(const Image& picture, const Frame& frame, Image& texture) {
     for (int y = -Padding; y < frame.height + Padding; ++y) {
         for (int x = -Padding; x < frame.width + Padding; ++x) {
-            std::copy_n(pixelAt(picture, std::clamp(x, 0, frame.width - 1), std::clamp(y, 0, frame.height - 1)),
-                        Image::PixelBytes, pixelAt(texture, frame.x + x, frame.y + y));
+            std::copy_n(
+                pixelAt(picture, std::clamp(x, 0, frame.width - 1), std::clamp(y, 0, frame.height - 1)),
+                Image::PixelBytes, pixelAt(texture, frame.x + x, frame.y + y));
         }
     }
 }
