@@ -21,15 +21,15 @@ std::string definitionsIn(pugi::xml_node parent) {
     return definitions;
 }
 
-/// Takes the <rows> elements out of a template. A plain picture has one row with no cells.
-std::vector<Row> takeRows(pugi::xml_node svg) {
+/// Takes the <rows> elements out of `parent`. Without any, there is one row with no cells.
+std::vector<Row> takeRows(pugi::xml_node parent) {
     std::vector<Row> rows(1);
-    while (const pugi::xml_node table = svg.child("rows")) {
+    while (const pugi::xml_node table = parent.child("rows")) {
         for (const pugi::xml_attribute column : table.attributes())
             rows = combine(rows, parseColumn(column.name(), column.value()));
         if (!table.first_attribute())
             rows = combine(rows, parseTable(xml::contentOf(table)));
-        svg.remove_child(table);
+        parent.remove_child(table);
     }
     return rows;
 }
@@ -87,8 +87,9 @@ public:
         if (templates.begin() == templates.end())
             throw std::invalid_argument("expected <svg>, or <pictures> with some inside");
         const std::string definitions = definitionsIn(group) + shared_;
+        const std::vector<Row> groupRows = takeRows(group);
         for (const pugi::xml_node svg : templates) {
-            for (const Row& row : takeRows(svg))
+            for (const Row& row : combine(groupRows, takeRows(svg)))
                 add(makePicture(file, fill(xml::toText(svg), row), definitions));
         }
     }
