@@ -60,6 +60,16 @@ function(add_frame_name_check)
     target_sources(assets PRIVATE ${PROJECT_BINARY_DIR}/frame-names.checked)
 endfunction()
 
+function(add_sounds)
+    set(script ${resources}/sounds/synthesise.sh)
+    add_custom_command(OUTPUT sounds.made
+        COMMAND bash ${script} ${assets}/sounds
+        COMMAND ${CMAKE_COMMAND} -E touch sounds.made
+        DEPENDS ${script}
+        COMMENT "Synthesising the sounds" VERBATIM)
+    target_sources(assets PRIVATE ${PROJECT_BINARY_DIR}/sounds.made)
+endfunction()
+
 function(link_font name file)
     find_file(font ${file} PATHS /usr/share/fonts/truetype PATH_SUFFIXES noto roboto/unhinted/RobotoTTF
               NO_CACHE)
@@ -76,6 +86,7 @@ foreach(sheet IN LISTS sheets)
     add_sheet(${sheet} "${texture_key}")
 endforeach()
 add_frame_name_check()
+add_sounds()
 
 file(MAKE_DIRECTORY ${assets}/fonts)
 file(CREATE_LINK ${resources}/layouts ${assets}/layouts SYMBOLIC)
