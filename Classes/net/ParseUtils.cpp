@@ -61,4 +61,11 @@ std::map<int, std::string> parseJsonBodyToMapObj(const std::string& json) {
     return players;
 }
 
+std::string parseCardsToJson(const std::vector<Card>& cards) {
+    std::string ids;
+    for (const Card card : cards)
+        ids += (ids.empty() ? "" : ",") + std::to_string(card.getIndex());
+    return '[' + ids + ']';
+}
+
 }  // namespace korvani::ParseUtils

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "Classes/rules/Card.hpp"
 #include "engine/base/Value.hpp"
 
 /// Takes a frame apart (module code, action or event code, JSON text) and reads what replies have in
@@ -23,5 +25,8 @@ std::string parseJsonBody(const std::string& json);
 
 /// The JSON text of each of the "players", by seat.
 std::map<int, std::string> parseJsonBodyToMapObj(const std::string& json);
+
+/// The JSON array of the cards' ids.
+std::string parseCardsToJson(const std::vector<Card>& cards);
 
 }  // namespace korvani::ParseUtils

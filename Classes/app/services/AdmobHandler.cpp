@@ -1,0 +1,42 @@
+#include "Classes/app/services/AdmobHandler.hpp"
+
+#include "platform/services/Services.hpp"
+
+namespace korvani {
+namespace {
+
+const char* adName(AdsBase::Type type) {
+    switch (type) {
+        case AdsBase::Type::Banner: return "banner";
+        case AdsBase::Type::Interstitial: return "interstitial";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+AdmobHandler* AdmobHandler::getInstance() {
+    static AdmobHandler instance;
+    return &instance;
+}
+
+AdmobHandler::AdmobHandler() : ads_(platform::services().displayAds) {
+    ads_.start(*this);
+}
+
+bool AdmobHandler::isAvaliable(Type type) const {
+    const char* name = adName(type);
+    return name && ads_.isAvailable(name);
+}
+
+void AdmobHandler::show(Type type) {
+    if (const char* name = adName(type))
+        ads_.show(name);
+}
+
+void AdmobHandler::hide(Type type) {
+    if (const char* name = adName(type))
+        ads_.hide(name);
+}
+
+}  // namespace korvani

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct SocialUser {
+    std::string id;
+    std::string email;
+};
+
+/// Signing in with a social network.
+class SocialLogin {
+public:
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void onLogin(bool ok, const std::string& message) = 0;
+        virtual void onGetUserInfo(const SocialUser& user) = 0;
+
+        // News of sharing, friends and invitations, which a listener may ignore.
+        virtual void onSharedSuccess() {}
+        virtual void onSharedFailed() {}
+        virtual void onSharedCancel() {}
+        virtual void onAPI() {}
+        virtual void onPermission() {}
+        virtual void onFetchFriends() {}
+        virtual void onRequestInvitableFriends() {}
+        virtual void onInviteFriendsWithInviteIdsResult() {}
+        virtual void onInviteFriendsResult() {}
+    };
+
+    virtual ~SocialLogin() = default;
+    virtual void start(Listener& listener) = 0;
+
+    /// Answered by `onLogin`, unless the player is logged in already.
+    virtual void logIn() = 0;
+    virtual void logOut() = 0;
+    virtual bool isLoggedIn() const = 0;
+    virtual std::string userId() const = 0;
+    virtual void fetchFriends() = 0;
+};
+
+}  // namespace platform
