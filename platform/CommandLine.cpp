@@ -1,7 +1,9 @@
 #include "platform/CommandLine.hpp"
 
-#include <CLI/CLI.hpp>
 #include <stdexcept>
+
+#include <CLI/CLI.hpp>
+
 #include "platform/SettingForms.hpp"
 #include "platform/SettingsFile.hpp"
 #include "platform/Version.hpp"
@@ -20,9 +22,11 @@ std::optional<Flags> parseFlags(int argc, const char* const* argv) {
     Flags flags;
     CLI::App app("QUELNY: Vietnamese card games, played online.", "korvani");
     app.set_version_flag("--version", "korvani " + applicationVersion());
-    app.add_option("--settings", flags.settingsFile, "A TOML file that overrides the shipped settings")->type_name("FILE");
+    app.add_option("--settings", flags.settingsFile, "A TOML file that overrides the shipped settings")
+        ->type_name("FILE");
     app.add_option("--server", flags.server, "The game server, as ws://HOST:PORT/")->type_name("URL");
-    app.add_option("--profile", flags.profile, "Where the sign-in and the preferences are kept")->type_name("DIR");
+    app.add_option("--profile", flags.profile, "Where the sign-in and the preferences are kept")
+        ->type_name("DIR");
     app.add_option("--size", flags.size, "The size of the window")->type_name("WxH");
     // A script can then pass a default that its caller overrides.
     for (CLI::Option* option : app.get_options())

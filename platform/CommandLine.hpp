@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "platform/Settings.hpp"
 
 namespace platform {

@@ -53,7 +53,8 @@ bool isWebUrl(std::string_view text) {
 }
 
 bool isMailAddress(std::string_view text) {
-    return std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') && !hasBlanks(text);
+    return std::ranges::count(text, '@') == 1 && !text.starts_with('@') && !text.ends_with('@') &&
+           !hasBlanks(text);
 }
 
 std::optional<WindowSize> parseWindowSize(std::string_view text) {

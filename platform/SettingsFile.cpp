@@ -1,10 +1,12 @@
 #include "platform/SettingsFile.hpp"
 
-#include <toml++/toml.h>
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
+
+#include <toml++/toml.h>
+
 #include "engine/storage/Files.hpp"
 #include "platform/SettingForms.hpp"
 
@@ -66,7 +68,8 @@ auto parsedBy(Parse parse) {
 }
 
 auto textThat(bool (*isValid)(std::string_view)) {
-    return parsedBy([isValid](const std::string& text) { return isValid(text) ? std::optional(text) : std::nullopt; });
+    return parsedBy(
+        [isValid](const std::string& text) { return isValid(text) ? std::optional(text) : std::nullopt; });
 }
 
 class Reader {
@@ -78,7 +81,8 @@ public:
         try {
             file_ = toml::parse(*text);
         } catch (const toml::parse_error& error) {
-            fail("line " + std::to_string(error.source().begin.line) + ": " + std::string(error.description()));
+            fail("line " + std::to_string(error.source().begin.line) + ": " +
+                 std::string(error.description()));
         }
     }
 
@@ -109,7 +113,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& reason) const { throw std::runtime_error(path_ + ": " + reason); }
+    [[noreturn]] void fail(const std::string& reason) const {
+        throw std::runtime_error(path_ + ": " + reason);
+    }
 
     std::string path_;
     toml::table file_;
@@ -135,12 +141,15 @@ void readSettingsFile(const std::string& path, Settings& settings) {
     file.read("links.store_page", settings.storePageUrl, textThat(isWebUrl), WebUrl);
     file.read("links.fan_page", settings.fanPageUrl, textThat(isWebUrl), WebUrl);
     file.read("links.support_mail", settings.supportMail, textThat(isMailAddress), "a mail address");
-    file.read("resources.texture_key", settings.textureKey, toNumbers<std::uint32_t, 4>, "four numbers from 0 to 0xFFFFFFFF");
+    file.read("resources.texture_key", settings.textureKey, toNumbers<std::uint32_t, 4>,
+              "four numbers from 0 to 0xFFFFFFFF");
     file.read("resources.layout_folder", settings.layoutFolder, textThat(isFilled), "a folder");
     file.read("client.profile_folder", settings.profileFolder, textThat(isAnyText), "a folder");
     file.read("client.window_size", settings.windowSize, parsedBy(parseWindowSize), WindowSizeForm);
-    file.read("client.log_level", settings.logLevel, parsedBy(parseLogLevel), "debug, info, warning or error");
-    file.read("client.test_mode_access_code", settings.testModeAccessCode, textThat(isAccessCode), "a text of eight digits from 1 to 4");
+    file.read("client.log_level", settings.logLevel, parsedBy(parseLogLevel),
+              "debug, info, warning or error");
+    file.read("client.test_mode_access_code", settings.testModeAccessCode, textThat(isAccessCode),
+              "a text of eight digits from 1 to 4");
     file.read("codec.source", settings.codec.source, toCodecTable, CodecTable);
     file.read("codec.target", settings.codec.target, toCodecTable, CodecTable);
     file.refuseUnknownKeys();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/Settings.hpp"
 
 namespace platform {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "Classes/app/services/AdmobHandler.hpp"
 #include "Classes/app/services/ColonyHandler.hpp"
 #include "Classes/model/TimeUtils.hpp"
@@ -40,7 +41,8 @@ void AdsUtils::hide(Type type) {
 }
 
 bool AdsUtils::isAvaliable(Type type) const {
-    return std::ranges::any_of(providers_, [type](const AdsBase* provider) { return provider->isAvaliable(type); });
+    return std::ranges::any_of(providers_,
+                               [type](const AdsBase* provider) { return provider->isAvaliable(type); });
 }
 
 }  // namespace korvani

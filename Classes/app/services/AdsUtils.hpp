@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "Classes/app/services/AdsBase.hpp"
 
 namespace korvani {

@@ -41,15 +41,18 @@ void AnalyticHandler::logDialog(const std::string& name) {
     analytics().screen(engine::format("[%s][Dialog] %s", PlatformTag, name.c_str()));
 }
 
-void AnalyticHandler::logEvent(const std::string& category, const std::string& action, const std::string& label, int value) {
+void AnalyticHandler::logEvent(const std::string& category, const std::string& action,
+                               const std::string& label, int value) {
     analytics().event(taggedWithGame(category), action, label, value);
 }
 
-void AnalyticHandler::logTiming(const std::string& category, int value, const std::string& name, const std::string& label) {
+void AnalyticHandler::logTiming(const std::string& category, int value, const std::string& name,
+                                const std::string& label) {
     analytics().timing(taggedWithGame(category), value, name, label);
 }
 
-void AnalyticHandler::logSocial(const std::string& network, const std::string& action, const std::string& target) {
+void AnalyticHandler::logSocial(const std::string& network, const std::string& action,
+                                const std::string& target) {
     analytics().social(tagged(network), action, target);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 
 #include <algorithm>
+
 #include "Classes/app/services/FacebookHandler.hpp"
 #include "Classes/app/services/PlayServiceHandler.hpp"
 #include "Classes/model/Data.hpp"

@@ -6,7 +6,8 @@
 namespace korvani {
 namespace {
 
-const zk::ZKData<ReviewUtils::ReviewState> CurrentReviewState("CurrentReviewState", ReviewUtils::ReviewState::None);
+const zk::ZKData<ReviewUtils::ReviewState> CurrentReviewState("CurrentReviewState",
+                                                              ReviewUtils::ReviewState::None);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "platform/desktop/services/DesktopLauncher.hpp"
 
+#include <thread>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <thread>
+
 #include "engine/base/Log.hpp"
 #include "platform/SettingForms.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "platform/services/Launcher.hpp"
 
 namespace platform::desktop {

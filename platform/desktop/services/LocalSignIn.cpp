@@ -2,6 +2,7 @@
 
 #include <random>
 #include <utility>
+
 #include "engine/base/Log.hpp"
 #include "engine/base/MainLoop.hpp"
 #include "engine/base/Text.hpp"
@@ -18,7 +19,8 @@ std::string drawId() {
 
 }  // namespace
 
-LocalAccount::LocalAccount(const std::string& provider) : idKey_(provider + ".Id"), signedInKey_(provider + ".SignedIn") {}
+LocalAccount::LocalAccount(const std::string& provider)
+    : idKey_(provider + ".Id"), signedInKey_(provider + ".SignedIn") {}
 
 void LocalAccount::signIn(std::function<void(bool ok)> report) {
     if (std::exchange(signingIn_, true))
@@ -60,7 +62,8 @@ void LocalSocialLogin::fetchFriends() {
 }
 
 void LocalGameService::signIn() {
-    account.signIn([this](bool ok) { listener_->onConnectionStatusChanged(ok ? Connected : ConnectionFailed); });
+    account.signIn(
+        [this](bool ok) { listener_->onConnectionStatusChanged(ok ? Connected : ConnectionFailed); });
 }
 
 void LocalGameService::signOut() {

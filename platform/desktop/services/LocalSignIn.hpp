@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "platform/services/GameService.hpp"
 #include "platform/services/SocialLogin.hpp"
 

@@ -6,7 +6,8 @@ namespace platform::desktop {
 
 StandIns& installStandIns() {
     static StandIns all;
-    install({all.socialLogin, all.gameService, all.displayAds, all.videoAds, all.analytics, all.storeReview, all.launcher});
+    install({all.socialLogin, all.gameService, all.displayAds, all.videoAds, all.analytics, all.storeReview,
+             all.launcher});
     return all;
 }
 
