@@ -46,8 +46,11 @@ public:
 private:
     class Connection;
 
+    void disconnect();
+
     Delegate& delegate_;
     State state_ = State::Connecting;
+    std::shared_ptr<WebSocket*> handle_;  ///< Notices reach the socket only while this is held.
     std::shared_ptr<Connection> connection_;
 };
 
