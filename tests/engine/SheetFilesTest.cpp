@@ -24,8 +24,8 @@ protected:
     ~SheetFiles() override { log::observe({}); }
 
     void expectOneError(const std::string& path, const std::string& reason) {
-        EXPECT_THAT(std::exchange(errors_, {}),
-                    testing::ElementsAre(testing::AllOf(testing::StartsWith(path), testing::HasSubstr(reason))));
+        EXPECT_THAT(std::exchange(errors_, {}), testing::ElementsAre(testing::AllOf(
+                                                    testing::StartsWith(path), testing::HasSubstr(reason))));
     }
 
     support::ScratchFolder folder;
@@ -40,7 +40,8 @@ TEST_F(SheetFiles, AnArchiveOpensOnlyWithAllFourPartsOfItsKey) {
     ASSERT_TRUE(writeTextureArchive(image, archive, Key));
 
     const Image read = readTextureArchive(archive, Key).value();
-    EXPECT_EQ(std::tie(read.width, read.height, read.pixels), std::tie(image.width, image.height, image.pixels));
+    EXPECT_EQ(std::tie(read.width, read.height, read.pixels),
+              std::tie(image.width, image.height, image.pixels));
 
     for (std::size_t part = 0; part < Key.size(); ++part) {
         ArchiveKey wrong = Key;
@@ -86,8 +87,9 @@ TEST_F(SheetFiles, AFileThatCannotBeOpenedIsReported) {
 
 TEST_F(SheetFiles, AFrameListIsReadAsItWasWritten) {
     const std::string path = folder.path("sheet.plist");
-    for (const FrameList& list : {FrameList{"empty.tex"},
-                                  FrameList{"sheet.tex", {{"a&b.png", 0, 1, 2, 3}, {"lá.png", 7, 6, 5, 4}}}}) {
+    for (const FrameList& list :
+         {FrameList{"empty.tex"},
+          FrameList{"sheet.tex", {{"a&b.png", 0, 1, 2, 3}, {"lá.png", 7, 6, 5, 4}}}}) {
         ASSERT_TRUE(writeFrameList(list, path));
         const FrameList read = readFrameList(path).value();
         EXPECT_EQ(read.texture, list.texture);

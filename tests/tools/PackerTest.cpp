@@ -61,9 +61,9 @@ TEST_F(Packer, ATemplateGivesAFrameForEveryCombinationOfRows) {
     const auto frame = [](const char* name, int width, int height) {
         return FieldsAre(testing::_, name, width, height, testing::_);
     };
-    EXPECT_THAT(pictures,
-                ElementsAre(frame("plain-1.png", 16, 4), frame("dotted-1.png", 26, 4), frame("plain-2.png", 16, 8),
-                            frame("dotted-2.png", 26, 8), frame("club1.png", 1, 3), frame("club2.png", 1, 3)));
+    EXPECT_THAT(pictures, ElementsAre(frame("plain-1.png", 16, 4), frame("dotted-1.png", 26, 4),
+                                      frame("plain-2.png", 16, 8), frame("dotted-2.png", 26, 8),
+                                      frame("club1.png", 1, 3), frame("club2.png", 1, 3)));
     EXPECT_THAT(pictures.at(1).svg, HasSubstr(R"(<circle r="2"/>)"));
 }
 
@@ -94,7 +94,8 @@ TEST_F(Packer, ASheetWithoutPicturesStillLoads) {
 
 TEST_F(Packer, APictureUsesTheSharedDefinitionsUnlessItHasItsOwn) {
     const auto pictures = readPictures({
-        folder.write("defs.svg", R"(<svg><defs><rect id="mark" width="2" height="2" fill="red"/></defs></svg>)"),
+        folder.write("defs.svg",
+                     R"(<svg><defs><rect id="mark" width="2" height="2" fill="red"/></defs></svg>)"),
         folder.write("shared.svg", R"(<svg width="4" height="4" origin="centre"><use href="#mark"/></svg>)"),
         folder.write("own.svg", R"(<svg width="4" height="4"><use href="#mark"/>
                                    <defs><rect id="mark" width="2" height="2" fill="blue"/></defs></svg>)"),
@@ -108,7 +109,8 @@ TEST_F(Packer, APictureUsesTheSharedDefinitionsUnlessItHasItsOwn) {
 }
 
 TEST_F(Packer, AnEmojiIsDrawnInColourRoundItsPosition) {
-    const auto pictures = read(R"(<svg width="40" height="20"><emoji x="30" y="10" size="20">🍅</emoji></svg>)");
+    const auto pictures =
+        read(R"(<svg width="40" height="20"><emoji x="30" y="10" size="20">🍅</emoji></svg>)");
 
     const engine::Image image = paint(pictures.at(0), 2);
 
@@ -119,7 +121,9 @@ TEST_F(Packer, AnEmojiIsDrawnInColourRoundItsPosition) {
 }
 
 TEST_F(Packer, FaultyArtIsRefusedWithItsFileAndTheReason) {
-    const auto inside = [](const std::string& body) { return "<svg width='8' height='8'>" + body + "</svg>"; };
+    const auto inside = [](const std::string& body) {
+        return "<svg width='8' height='8'>" + body + "</svg>";
+    };
     const std::pair<std::string, const char*> cases[] = {
         {inside("\n\n<g>"), "line 3"},
         {"<html/>", "expected <svg>"},
