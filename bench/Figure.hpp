@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+/// A benchmark with the processor time that one iteration of it may take. Defining one is all it takes:
+///
+///     const Figure Deal("Dealing a hand", 50us, deal);
+struct Figure {
+    Figure(const std::string& name, std::chrono::duration<double> limit, void (*measure)(benchmark::State&));
+};
+
+}  // namespace bench

@@ -1,0 +1,165 @@
+#include "engine/net/WebSocket.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Limits.hpp"
+#include "engine/base/MainLoop.hpp"
+#include "tests/support/LoopbackPeer.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Frame = support::PeerConnection::Frame;
+using Opcode = support::PeerConnection::Opcode;
+
+class WebSockets : public testing::Test, public WebSocket::Delegate {
+public:
+    void onOpen(WebSocket&) override { note("open"); }
+    void onMessage(WebSocket&, const std::string& data) override { note(data); }
+    void onClose(WebSocket&) override { note("close"); }
+    void onError(WebSocket&, WebSocket::Error) override { note("error"); }
+
+    void start(const std::string& url) {
+        notices.clear();
+        socket = std::make_unique<WebSocket>(*this, url);
+    }
+
+    support::PeerConnection open() {
+        start(peer.url("ws"));
+        auto server = peer.accept();
+        server.upgrade();
+        awaitNotices(1);
+        return server;
+    }
+
+    void awaitNotices(std::size_t count) {
+        EXPECT_TRUE(support::runMainLoopUntil([&] { return notices.size() >= count; }));
+    }
+
+    support::LoopbackPeer peer;
+    std::vector<std::string> notices;
+    std::string destroysTheSocket = "nothing";
+    std::unique_ptr<WebSocket> socket;
+
+private:
+    void note(const std::string& notice) {
+        notices.push_back(notice);
+        if (notice == destroysTheSocket)
+            socket.reset();
+    }
+};
+
+TEST_F(WebSockets, MessagesTravelBothWaysInOrderOnceItIsOpen) {
+    start(peer.url("ws") + "game?v=1");
+    socket->send("too early");
+    auto server = peer.accept();
+    EXPECT_THAT(server.upgrade(), testing::StartsWith("GET /game?v=1 HTTP/1.1"));
+    EXPECT_EQ(socket->state(), WebSocket::State::Connecting);
+    awaitNotices(1);
+    EXPECT_EQ(socket->state(), WebSocket::State::Open);
+
+    const std::string large(100'000, 'x');
+    socket->send(large);
+    socket->send("second");
+    EXPECT_EQ(server.readFrame(), (Frame{Opcode::Text, large}));
+    EXPECT_EQ(server.readFrame(), (Frame{Opcode::Text, "second"}));
+
+    const std::string binary("\xFF\0b", 3);
+    server.writeFrame(Opcode::Text, "in two ", false);
+    server.writeFrame(Opcode::Ping, "there?");
+    server.writeFrame(Opcode::Continuation, "halves");
+    server.writeFrame(Opcode::Binary, binary);
+    EXPECT_EQ(server.readFrame(), (Frame{Opcode::Pong, "there?"}));
+    awaitNotices(3);
+    EXPECT_THAT(notices, ElementsAre("open", "in two halves", binary));
+}
+
+TEST_F(WebSockets, OurCloseIsReportedInsideTheCallAndNothingFollowsIt) {
+    auto server = open();
+    server.writeFrame(Opcode::Text, "unread");
+    server.writeFrame(Opcode::Ping, "");
+    ASSERT_EQ(server.readFrame().opcode, Opcode::Pong);
+
+    socket->send("last words");
+    socket->close();
+    EXPECT_THAT(notices, ElementsAre("open", "close"));
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+    socket->close();
+    socket->send("too late");
+
+    EXPECT_EQ(server.readFrame().payload, "last words");
+    EXPECT_EQ(server.readFrame().opcode, Opcode::Close);
+    server.writeFrame(Opcode::Close, "");
+    EXPECT_TRUE(server.clientHangsUp());
+    mainloop::runPending();
+    EXPECT_THAT(notices, ElementsAre("open", "close"));
+}
+
+TEST_F(WebSockets, HoweverTheServerEndsItOneCloseFollowsTheLastMessage) {
+    const std::function<void(support::PeerConnection&)> endings[] = {
+        [](auto& server) { server.hangUp(); },
+        [](auto& server) { server.writeFrame(Opcode::Close, ""); },
+        [](auto& server) { server.write("\xFF\xFF not a frame"); },
+        [](auto& server) { server.writeFrame(Opcode::Text, std::string(limits::MessageBytes + 1, 'x')); },
+    };
+    for (const auto& end : endings) {
+        auto server = open();
+        server.writeFrame(Opcode::Text, "bye");
+        end(server);
+        awaitNotices(3);
+        EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+        socket->close();
+        EXPECT_THAT(notices, ElementsAre("open", "bye", "close"));
+    }
+}
+
+TEST_F(WebSockets, AFailedConnectIsOneErrorAndNoClose) {
+    support::LoopbackPeer refusing;
+    refusing.stopListening();
+    for (const std::string& url : {refusing.url("ws"), peer.url("wss"), peer.url("ws"), std::string("ws://"),
+                                   peer.url("ws") + "a\r\nHeader: b"}) {
+        SCOPED_TRACE(url);
+        start(url);
+        EXPECT_TRUE(notices.empty());
+        if (url == peer.url("ws"))
+            peer.accept().respond(404);
+        awaitNotices(1);
+        socket->close();
+        EXPECT_THAT(notices, ElementsAre("error"));
+    }
+}
+
+TEST_F(WebSockets, ACloseWhileConnectingDropsTheAttempt) {
+    start(peer.url("ws"));
+    auto server = peer.accept();
+    socket->close();
+    EXPECT_TRUE(server.clientHangsUp());
+    mainloop::runPending();
+    EXPECT_THAT(notices, ElementsAre("close"));
+}
+
+TEST_F(WebSockets, ANoticeMayDestroyTheSocketWhichThenSaysNoMore) {
+    auto server = open();
+    destroysTheSocket = "first";
+    server.writeFrame(Opcode::Text, "first");
+    server.writeFrame(Opcode::Text, "second");
+    awaitNotices(2);
+    EXPECT_EQ(server.readFrame().opcode, Opcode::Close);
+    mainloop::runPending();
+    EXPECT_THAT(notices, ElementsAre("open", "first"));
+}
+
+TEST_F(WebSockets, AServerThatStopsReadingHoldsUpNeitherTheCallerNorTheNextConnection) {
+    const auto deaf = open();
+    for (int message = 0; message < 32; ++message)
+        socket->send(std::string(1 << 20, 'x'));
+    socket->close();
+
+    auto server = open();
+    socket->send("hello");
+    EXPECT_EQ(server.readFrame().payload, "hello");
+}
+
+}  // namespace
+}  // namespace engine
