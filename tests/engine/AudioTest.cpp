@@ -1,9 +1,8 @@
-#include "engine/audio/Audio.hpp"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/Files.hpp"
 #include "tests/support/LoopbackPeer.hpp"

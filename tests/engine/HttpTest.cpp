@@ -1,5 +1,3 @@
-#include "engine/net/Http.hpp"
-
 #include <cstdlib>
 #include <optional>
 
@@ -7,6 +5,7 @@
 
 #include "engine/base/Limits.hpp"
 #include "engine/base/MainLoop.hpp"
+#include "engine/net/Http.hpp"
 #include "tests/support/LoopbackPeer.hpp"
 
 namespace engine::http {

@@ -1,9 +1,8 @@
-#include "engine/net/WebSocket.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/Limits.hpp"
 #include "engine/base/MainLoop.hpp"
+#include "engine/net/WebSocket.hpp"
 #include "tests/support/LoopbackPeer.hpp"
 
 namespace engine {

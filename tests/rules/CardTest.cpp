@@ -32,9 +32,12 @@ TEST(Cards, TheirOrderFollowsTheCurrentGame) {
         const char* ascending;
         bool suitsCount;
     } orders[] = {
-        {GameType::Thirteen, "3h 4s Kd Ac 2s", true},      {GameType::ThirteenCounter, "3h 4s Kd Ac 2s", true},
-        {GameType::ChinesePoker, "2s 3h 4s Kd Ac", false}, {GameType::SamLoc, "3h 4s Kd Ac 2s", false},
-        {GameType::Phom, "Ac 2s 3h 4s Kd", false},         {GameType::XiTo, "3h 4s Kd Ac 2s", true},
+        {GameType::Thirteen, "3h 4s Kd Ac 2s", true},
+        {GameType::ThirteenCounter, "3h 4s Kd Ac 2s", true},
+        {GameType::ChinesePoker, "2s 3h 4s Kd Ac", false},
+        {GameType::SamLoc, "3h 4s Kd Ac 2s", false},
+        {GameType::Phom, "Ac 2s 3h 4s Kd", false},
+        {GameType::XiTo, "3h 4s Kd Ac 2s", true},
     };
     for (const auto& [game, ascending, suitsCount] : orders) {
         SCOPED_TRACE(GameTypeHelper::getGameNameByType(game));

@@ -118,9 +118,10 @@ std::string PeerConnection::upgrade() {
     const std::string head = readRequestHead();
     const std::string field = "Sec-WebSocket-Key: ";
     const std::string rest = head.substr(head.find(field) + field.size());
-    write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-          "Sec-WebSocket-Accept: " +
-          acceptValue(rest.substr(0, rest.find('\r'))) + "\r\n\r\n");
+    write(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: " +
+        acceptValue(rest.substr(0, rest.find('\r'))) + "\r\n\r\n");
     return head;
 }
 
