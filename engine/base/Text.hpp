@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,5 +15,8 @@ std::size_t characterCount(std::string_view text);
 
 /// The first `count` UTF-8 characters of `text`, or all of it when it is shorter.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
+
+/// The pieces between the separators, empty ones too: always at least one.
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 }  // namespace engine

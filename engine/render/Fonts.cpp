@@ -1,0 +1,135 @@
+#include "engine/render/Fonts.hpp"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+#include "engine/base/Limits.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/storage/Files.hpp"
+
+namespace engine::fonts {
+namespace {
+
+/// Text is measured at one large size and scaled, so that layouts do not depend on the window.
+constexpr int MeasuringSize = 96;
+constexpr std::size_t RememberedWidths = 4096;
+constexpr int PageSide = 1024;
+/// The clear rim that keeps a line from bleeding into its neighbours on the page.
+constexpr int Rim = 1;
+
+TTF_Font* openFont(const std::string& name, int pixelSize) {
+    const auto path = files::find(name + ".ttf");
+    if (!TTF_WasInit())
+        TTF_Init();
+    TTF_Font* font = path ? TTF_OpenFont(path->c_str(), pixelSize) : nullptr;
+    if (font)
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    else
+        log::error(name + ".ttf: " + (path ? TTF_GetError() : "no such font in the resource folders"));
+    return font;
+}
+
+/// Two faces of each font are kept: one for measuring, and one that is resized for each raster.
+TTF_Font* face(const std::string& name, bool forMeasuring) {
+    static auto& faces = *new std::map<std::pair<std::string, bool>, TTF_Font*>;
+    const auto [entry, isNew] = faces.try_emplace({name, forMeasuring});
+    if (isNew)
+        entry->second = openFont(name, MeasuringSize);
+    return entry->second;
+}
+
+Image whiteInk(const SDL_Surface& surface) {
+    Image image{surface.w + 2 * Rim, surface.h + 2 * Rim, {}};
+    image.pixels.resize(std::size_t{4} * image.width * image.height);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * surface.pitch / 4;
+        auto* out = &image.pixels[std::size_t{4} * ((y + Rim) * image.width + Rim)];
+        for (int x = 0; x < surface.w; ++x)
+            out = std::fill_n(out, 4, static_cast<std::uint8_t>(row[x] >> surface.format->Ashift));
+    }
+    return image;
+}
+
+std::optional<Image> render(const std::string& name, int pixelSize, int outline, const std::string& line) {
+    TTF_Font* font = face(name, false);
+    if (!font)
+        return std::nullopt;
+    TTF_SetFontSize(font, pixelSize);
+    TTF_SetFontOutline(font, outline);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
+    if (!surface || surface->w > limits::TextureSide - 2 * Rim)
+        return std::nullopt;
+    return whiteInk(*surface);
+}
+
+/// The texture that new lines are written to, shelf by shelf.
+class Page {
+public:
+    using Key = std::tuple<std::string, int, int, std::string>;
+
+    SpriteFrame* find(const Key& key) const {
+        const auto found = lines_.find(key);
+        return found == lines_.end() ? nullptr : found->second.get();
+    }
+
+    SpriteFrame* add(const Key& key, Image image) {
+        if (image.width > PageSide || image.height > PageSide)
+            return make<SpriteFrame>(make<Texture>(std::move(image)), 1);
+        makeRoom(image.width, image.height);
+        const Rect pixels{{static_cast<float>(x_), static_cast<float>(y_)},
+                          {static_cast<float>(image.width), static_cast<float>(image.height)}};
+        shelfHeight_ = std::max(shelfHeight_, image.height);
+        const int left = std::exchange(x_, x_ + image.width);
+        texture_->write(left, y_, std::move(image));
+        return lines_[key] = make<SpriteFrame>(texture_, pixels, 1);
+    }
+
+private:
+    void makeRoom(int width, int height) {
+        if (x_ + width > PageSide) {
+            x_ = 0;
+            y_ += std::exchange(shelfHeight_, 0);
+        }
+        if (!texture_ || y_ + height > PageSide) {
+            *this = {};
+            texture_ = make<Texture>(PageSide, PageSide);
+        }
+    }
+
+    Ptr<Texture> texture_;
+    std::map<Key, Ptr<SpriteFrame>> lines_;
+    int x_ = 0;
+    int y_ = 0;
+    int shelfHeight_ = 0;
+};
+
+}  // namespace
+
+Size measure(const std::string& name, float size, const std::string& line) {
+    static std::unordered_map<std::string, int> widths;
+    TTF_Font* font = face(name, true);
+    if (!font)
+        return {};
+    if (widths.size() > RememberedWidths)
+        widths.clear();
+    const auto [entry, isNew] = widths.try_emplace(name + '\n' + line);
+    if (isNew)
+        TTF_SizeUTF8(font, line.c_str(), &entry->second, nullptr);
+    return Size{static_cast<float>(entry->second), static_cast<float>(TTF_FontHeight(font))} * (size / MeasuringSize);
+}
+
+SpriteFrame* rasterise(const std::string& font, int pixelSize, int outline, const std::string& line) {
+    static Page page;
+    const Page::Key key{font, pixelSize, outline, line};
+    if (SpriteFrame* frame = page.find(key))
+        return frame;
+    auto image = render(font, pixelSize, outline, line);
+    return image ? page.add(key, std::move(*image)) : nullptr;
+}
+
+}  // namespace engine::fonts

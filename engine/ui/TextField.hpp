@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/Input.hpp"
+#include "engine/render/NineSlice.hpp"
+
+namespace engine {
+
+/// One line of text entry over a background picture. A tap begins the editing; Enter, the back key or a
+/// touch elsewhere ends it.
+class TextField : public NineSlice, private TextTarget {
+public:
+    TextField();
+    ~TextField() override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+    void setPlaceholder(std::string_view text);
+    void setFont(const std::string& font, float size);
+    void setTextColor(Color color);
+    void setPlaceholderColor(Color color);
+    /// In characters. It limits what is typed, not what `setText` is given.
+    void setMaxLength(std::size_t length) { maxLength_ = length; }
+    void setMasked(bool masked);
+    void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+
+    bool isEditing() const { return input().focus() == this; }
+    void beginEditing();
+    void endEditing() override;
+
+protected:
+    virtual void onEditingBegan() {}
+    virtual void onEditingEnded() {}
+
+    void onExit() override { dropFocus(); }
+    void onResized() override { refresh(); }
+    Claim onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void drawTree(Canvas& canvas, const Transform& world, float opacity) override;
+    void readAttributes(const Attributes& attributes) override;
+
+private:
+    void insertText(std::string_view text) override;
+    void pressKey(Key key) override;
+    void erase(std::size_t index);
+    void dropFocus();
+    void refresh();
+
+    std::string text_;
+    /// In characters from the start.
+    std::size_t caret_ = 0;
+    std::size_t maxLength_ = 256;
+    bool masked_ = false;
+    bool digitsOnly_ = false;
+
+    Label* label_;
+    Label* placeholder_;
+    Node* caretBar_;
+    Subscription touchesElsewhere_;
+};
+
+}  // namespace engine
