@@ -50,7 +50,7 @@ class Copyable : public Action {
 public:
     using Action::Action;
 
-    Derived* clone() const override { return make<Derived>(static_cast<const Derived&>(*this)); }
+    Action* clone() const override { return make<Derived>(static_cast<const Derived&>(*this)); }
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace {
 
 class Tween final : public Copyable<Tween> {
 public:
-    Tween(float seconds, std::function<Step(Node&)> prepare) : Copyable(seconds), prepare_(std::move(prepare)) {}
+    Tween(float seconds, std::function<Step(Node&)> prepare)
+        : Copyable(seconds), prepare_(std::move(prepare)) {}
 
 private:
     void onBegin() override { step_ = prepare_(target()); }
@@ -18,7 +19,8 @@ private:
 };
 
 Action* instant(std::function<void(Node&)> change) {
-    return tween(0, [change = std::move(change)](Node& node) { return [&node, change](float) { change(node); }; });
+    return tween(
+        0, [change = std::move(change)](Node& node) { return [&node, change](float) { change(node); }; });
 }
 
 /// Takes one property from its present value to `to`.

@@ -46,7 +46,7 @@ struct Transform {
     /// The smallest upright rectangle around the image of `rect`.
     Rect bounds(const Rect& rect) const {
         const Point extent{std::abs(xAxis.x) * rect.size.width + std::abs(yAxis.x) * rect.size.height,
-                         std::abs(xAxis.y) * rect.size.width + std::abs(yAxis.y) * rect.size.height};
+                           std::abs(xAxis.y) * rect.size.width + std::abs(yAxis.y) * rect.size.height};
         return {(*this)(rect.centre()) - extent * 0.5f, {extent.x, extent.y}};
     }
 };

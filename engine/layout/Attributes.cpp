@@ -65,11 +65,13 @@ Color Attributes::color(std::string_view name, Color fallback) const {
         return fallback;
     unsigned rgb = 0;
     const char* const end = value->data() + value->size();
-    if (value->size() != 7 || value->front() != '#' || std::from_chars(value->data() + 1, end, rgb, 16).ptr != end) {
+    if (value->size() != 7 || value->front() != '#' ||
+        std::from_chars(value->data() + 1, end, rgb, 16).ptr != end) {
         report(name, "expected a colour as #rrggbb");
         return fallback;
     }
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb)};
 }
 
 Point Attributes::pair(std::string_view name, Point fallback) const {

@@ -138,8 +138,8 @@ private:
         const std::string* place = element.find("pos");
         const std::vector<std::string_view> axes = split(place ? std::string_view(*place) : "0 0", ' ');
         if (offset != Point{}) {
-            element.set("pos", std::string(axes.front()) + format("%+f ", offset.x) + std::string(axes.back()) +
-                                   format("%+f", offset.y));
+            element.set("pos", std::string(axes.front()) + format("%+f ", offset.x) +
+                                   std::string(axes.back()) + format("%+f", offset.y));
         }
     }
 

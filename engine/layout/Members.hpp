@@ -23,7 +23,8 @@ public:
     /// Told the name and the place in the code of each binding that the layout cannot serve.
     using Complaint = std::function<void(std::string_view name, const std::source_location&)>;
 
-    Names(std::vector<Entry>& entries, const Complaint& complaint) : entries_(entries), complaint_(complaint) {}
+    Names(std::vector<Entry>& entries, const Complaint& complaint)
+        : entries_(entries), complaint_(complaint) {}
 
 protected:
     Node* take(std::string_view name);
@@ -41,7 +42,8 @@ public:
 
     /// A member that is missing or of another class is complained of, and leaves the field null.
     template <class T>
-    void bind(std::string_view name, T*& field, const std::source_location& where = std::source_location::current()) {
+    void bind(std::string_view name, T*& field,
+              const std::source_location& where = std::source_location::current()) {
         field = dynamic_cast<T*>(take(name));
         if (!field)
             complain(name, where);
@@ -60,11 +62,12 @@ public:
         if constexpr (std::is_invocable_v<Handler, ControlButton*>)
             bindAll(name, std::move(handler), where);
         else
-            bindAll(name, [handler = std::move(handler)](ControlButton*) { handler(); }, where);
+            bindAll(
+                name, [handler = std::move(handler)](ControlButton*) { handler(); }, where);
     }
 
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void bind(std::string_view name, Owner* owner, Method method,
               const std::source_location& where = std::source_location::current()) {
         bind(name, std::bind_front(method, owner), where);

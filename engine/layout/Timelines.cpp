@@ -65,7 +65,8 @@ void Timelines::add(const Element& timeline) {
         parts.push_back(readAnimate(animate));
 
     const std::string name = attributes.text("name", "");
-    byName_[name] = attributes.flag("loop", false) ? act::forever(act::together(parts)) : act::together(parts);
+    byName_[name] =
+        attributes.flag("loop", false) ? act::forever(act::together(parts)) : act::together(parts);
     if (attributes.flag("autoplay", false))
         play(owner_, name);
     attributes.reportUnread();

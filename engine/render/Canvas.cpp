@@ -10,7 +10,9 @@ constexpr int StencilValues = 255;
 
 /// With premultiplied colours, light that hides nothing is simply added: both blends share a batch.
 std::array<std::uint8_t, 4> premultiplied(Rgba color, Blend blend) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     return {byte(color.red * color.alpha), byte(color.green * color.alpha), byte(color.blue * color.alpha),
             byte(blend == Blend::Additive ? 0 : color.alpha)};
 }
@@ -44,7 +46,8 @@ bool Canvas::looksLike(const Canvas& other) const {
     return viewport_ == other.viewport_ &&
            std::ranges::equal(batches(), other.batches(), [](const Batch& a, const Batch& b) {
                return a.state == b.state && a.vertices.size() == b.vertices.size() &&
-                      std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0;
+                      std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) ==
+                          0;
            });
 }
 
@@ -52,8 +55,8 @@ void Canvas::fill(const Transform& world, const Rect& rect, Rgba color) {
     picture(world, rect, SpriteFrame(Texture::white(), 1), color);
 }
 
-void Canvas::picture(const Transform& world, const Rect& rect, const SpriteFrame& frame, Rgba tint, Blend blend,
-                     const Rect& part) {
+void Canvas::picture(const Transform& world, const Rect& rect, const SpriteFrame& frame, Rgba tint,
+                     Blend blend, const Rect& part) {
     const auto color = premultiplied(tint, blend);
     const auto corner = [&](Point fraction) {
         return Vertex{world(rect.origin + rect.size.at(fraction)),
@@ -66,7 +69,8 @@ void Canvas::fan(const Transform& world, Size size, const SpriteFrame& frame, Rg
                  std::span<const Point> points) {
     std::vector<Vertex> corners;
     for (const Point point : points)
-        corners.push_back({world(size.at(point)), frame.coordinatesAt(point), premultiplied(tint, Blend::Normal)});
+        corners.push_back(
+            {world(size.at(point)), frame.coordinatesAt(point), premultiplied(tint, Blend::Normal)});
     addFan(frame.texture(), corners);
 }
 

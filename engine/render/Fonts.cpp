@@ -120,7 +120,8 @@ Size measure(const std::string& name, float size, const std::string& line) {
     const auto [entry, isNew] = widths.try_emplace(name + '\n' + line);
     if (isNew)
         TTF_SizeUTF8(font, line.c_str(), &entry->second, nullptr);
-    return Size{static_cast<float>(entry->second), static_cast<float>(TTF_FontHeight(font))} * (size / MeasuringSize);
+    return Size{static_cast<float>(entry->second), static_cast<float>(TTF_FontHeight(font))} *
+           (size / MeasuringSize);
 }
 
 SpriteFrame* rasterise(const std::string& font, int pixelSize, int outline, const std::string& line) {

@@ -13,8 +13,8 @@ constexpr float SmallestPixelSize = 4;
 constexpr float LargestPixelSize = 256;
 
 /// Draws a raster around `centre`: pixel for pixel where it was made for this size, else stretched.
-void stamp(Canvas& canvas, const Transform& world, const SpriteFrame* raster, Point centre, float pointsPerPixel,
-           bool exact, Rgba color) {
+void stamp(Canvas& canvas, const Transform& world, const SpriteFrame* raster, Point centre,
+           float pointsPerPixel, bool exact, Rgba color) {
     if (!raster)
         return;
     if (!exact) {

@@ -37,8 +37,8 @@ void NineSlice::draw(Canvas& canvas, const Transform& world, float opacity) {
             const auto cell = [=](const auto& xs, const auto& ys) {
                 return Rect::between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
             };
-            canvas.picture(world, cell(x.onNode, y.onNode), *frame(), Rgba::of(color(), opacity), Blend::Normal,
-                           cell(x.onPicture, y.onPicture));
+            canvas.picture(world, cell(x.onNode, y.onNode), *frame(), Rgba::of(color(), opacity),
+                           Blend::Normal, cell(x.onPicture, y.onPicture));
         }
     }
 }

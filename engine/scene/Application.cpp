@@ -85,15 +85,17 @@ private:
             case SDL_MOUSEMOTION:
                 return input().moveTouch(toWorld(event.motion.windowID, event.motion.x, event.motion.y));
             case SDL_MOUSEWHEEL:
-                return input().turnWheel(toWorld(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY),
-                                         event.wheel.preciseX - event.wheel.preciseY);
+                return input().turnWheel(
+                    toWorld(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY),
+                    event.wheel.preciseX - event.wheel.preciseY);
             default: return;
         }
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
         director().redraw();
-        const bool isBack = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+        const bool isBack =
+            event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
         if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) {
             input().cancelTouch();
             application_.onBackground();

@@ -41,10 +41,12 @@ Window::Window(const Options& options) {
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "cannot reach the display");
 
     askFor(options.bits);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     require(window_ != nullptr, "cannot open a window");
-    SDL_SetWindowMinimumSize(window_, std::min(options.width, SmallestWidth), std::min(options.height, SmallestHeight));
+    SDL_SetWindowMinimumSize(window_, std::min(options.width, SmallestWidth),
+                             std::min(options.height, SmallestHeight));
     require(SDL_GL_CreateContext(window_) != nullptr, "cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<Renderer>();

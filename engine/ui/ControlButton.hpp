@@ -42,7 +42,9 @@ public:
 
     void setOnClick(std::function<void(ControlButton*)> handler) { onClick_ = std::move(handler); }
     /// Hears every event, after the click handler.
-    void setOnEvent(std::function<void(ControlButton*, ControlEvent)> handler) { onEvent_ = std::move(handler); }
+    void setOnEvent(std::function<void(ControlButton*, ControlEvent)> handler) {
+        onEvent_ = std::move(handler);
+    }
 
 protected:
     void onResized() override;

@@ -35,7 +35,8 @@ void ListView::layOut() {
     float start = 0;
     for (Node* item : items_) {
         const float middle = start + lengthOf(item->size()) / 2;
-        const Point centre = vertical ? Point{size().width / 2, total - middle} : Point{middle, size().height / 2};
+        const Point centre =
+            vertical ? Point{size().width / 2, total - middle} : Point{middle, size().height / 2};
         item->setPosition(centre - item->size().centre() + item->size().at(item->anchor()));
         start += lengthOf(item->size());
     }
@@ -43,7 +44,8 @@ void ListView::layOut() {
 }
 
 Node* ListView::itemAt(Point location) const {
-    const auto found = std::ranges::find_if(items_, [location](Node* item) { return item->contains(location); });
+    const auto found =
+        std::ranges::find_if(items_, [location](Node* item) { return item->contains(location); });
     return found == items_.end() ? nullptr : *found;
 }
 

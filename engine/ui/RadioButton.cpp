@@ -36,7 +36,7 @@ void RadioButton::report(RadioEvent event) {
 }
 
 void RadioButton::draw(Canvas& canvas, const Transform& world, float opacity) {
-    const SpriteFrame* background = pressed_ ? frames_.pressed : frames_.normal;
+    SpriteFrame* background = pressed_ ? frames_.pressed : frames_.normal;
     for (const SpriteFrame* frame : {background, selected_ ? frames_.mark.get() : nullptr}) {
         if (frame)
             canvas.picture(world, {{}, size()}, *frame, Rgba::of(color(), opacity));

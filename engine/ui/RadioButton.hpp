@@ -25,7 +25,9 @@ public:
     bool isSelected() const { return selected_; }
 
     /// Called only for the changes that a touch makes.
-    void setOnChange(std::function<void(RadioButton*, RadioEvent)> handler) { onChange_ = std::move(handler); }
+    void setOnChange(std::function<void(RadioButton*, RadioEvent)> handler) {
+        onChange_ = std::move(handler);
+    }
 
 protected:
     Claim onTouchBegan(const Touch& touch) override;

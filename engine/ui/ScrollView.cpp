@@ -99,7 +99,8 @@ void ScrollView::update(float seconds) {
     if (!touched_)
         coast(seconds);
     else if (seconds > 0)
-        velocity_ = mix(std::exchange(draggedThisFrame_, 0) / seconds, velocity_, std::exp(-VelocityMemory * seconds));
+        velocity_ = mix(std::exchange(draggedThisFrame_, 0) / seconds, velocity_,
+                        std::exp(-VelocityMemory * seconds));
 }
 
 void ScrollView::coast(float seconds) {
@@ -131,7 +132,8 @@ void ScrollView::onTouchMoved(const Touch& touch) {
         input().takeOverTouch(this);
         onDragBegan();
     }
-    const float moved = distanceAlong(touch.previous, touch.location) * (overshoot() == 0 ? 1 : PullResistance);
+    const float moved =
+        distanceAlong(touch.previous, touch.location) * (overshoot() == 0 ? 1 : PullResistance);
     draggedThisFrame_ += moved;
     setOffset(offset_ + moved);
 }

@@ -22,7 +22,8 @@ std::string dots(std::size_t count) {
 }
 
 Action* blink() {
-    return act::forever(act::sequence({act::show(), act::delay(BlinkSeconds), act::hide(), act::delay(BlinkSeconds)}));
+    return act::forever(
+        act::sequence({act::show(), act::delay(BlinkSeconds), act::hide(), act::delay(BlinkSeconds)}));
 }
 
 }  // namespace
@@ -137,8 +138,8 @@ void TextField::erase(std::size_t index) {
 /// Text too long for the box slides left, far enough to keep the caret in view.
 void TextField::refresh() {
     label_->setText(masked_ ? dots(characterCount(text_)) : text_);
-    const Size toCaret =
-        fonts::measure(label_->font(), label_->fontSize(), std::string(firstCharacters(label_->text(), caret_)));
+    const Size toCaret = fonts::measure(label_->font(), label_->fontSize(),
+                                        std::string(firstCharacters(label_->text(), caret_)));
     const Point start{std::min(Padding, size().width - Padding - toCaret.width), size().height / 2};
     label_->setPosition(start);
     placeholder_->setPosition({Padding, start.y});
