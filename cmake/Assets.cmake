@@ -90,6 +90,7 @@ add_sounds()
 
 file(MAKE_DIRECTORY ${assets}/fonts)
 file(CREATE_LINK ${resources}/layouts ${assets}/layouts SYMBOLIC)
+file(CREATE_LINK ${resources}/settings.toml ${assets}/settings.toml SYMBOLIC)
 link_font(regular.ttf Roboto-Medium.ttf)
 link_font(bold.ttf Roboto-Bold.ttf)
 link_font(black.ttf Roboto-Black.ttf)

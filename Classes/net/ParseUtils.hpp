@@ -29,4 +29,7 @@ std::map<int, std::string> parseJsonBodyToMapObj(const std::string& json);
 /// The JSON array of the cards' ids.
 std::string parseCardsToJson(const std::vector<Card>& cards);
 
+/// Does nothing.
+inline void parseValue(const std::string& /*text*/, const std::string& /*key*/, engine::Value& /*value*/) {}
+
 }  // namespace korvani::ParseUtils

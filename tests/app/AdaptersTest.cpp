@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "Classes/app/services/AdsUtils.hpp"
+#include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/app/services/ReviewUtils.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/model/GameTypeManager.hpp"
+#include "engine/storage/Store.hpp"
+#include "platform/SettingsFile.hpp"
+#include "platform/services/Services.hpp"
+#include "tests/app/ServicesFixture.hpp"
+
+namespace korvani {
+namespace {
+
+using platform::desktop::CountdownVideo;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Video : public ServicesFixture {
+protected:
+    AdsUtils* ads = AdsUtils::getInstance();
+    engine::Subscription status = event::VideoStatusEvent.addListener([this] { heard.push_back("status"); });
+    engine::Subscription result =
+        event::VideoResult.addListener([this](bool ok) { heard.push_back(ok ? "watched" : "failed"); });
+};
+
+TEST_F(Video, IsReportedOnceWhenWatchedToItsEnd) {
+    wait(1);
+    EXPECT_THAT(news(), ElementsAre("status"));
+
+    ads->showVideo();
+    ads->showVideo();
+    wait(CountdownVideo::Seconds - 1);
+    EXPECT_FALSE(ads->isAvaliableVideo());
+    EXPECT_THAT(news(), IsEmpty());
+
+    wait(60);
+    EXPECT_THAT(news(), ElementsAre("watched", "status"));
+    EXPECT_TRUE(ads->isAvaliableVideo());
+}
+
+TEST_F(Video, OneThatWasCancelledEarnsNothingAndDoesNotShortenTheNext) {
+    ads->showVideo();
+    wait(CountdownVideo::Seconds - 1);
+    ads->hideVideo();
+    ads->showVideo();
+    wait(CountdownVideo::Seconds - 1);
+    EXPECT_THAT(news(), IsEmpty());
+
+    wait(1);
+    EXPECT_THAT(news(), ElementsAre("watched", "status"));
+}
+
+TEST_F(Video, NothingHappensWhileThereIsNone) {
+    standIns.videoAds.setAvailable(false);
+
+    ads->showVideo();
+    wait(60);
+
+    EXPECT_FALSE(ads->isAvaliableVideo());
+    EXPECT_THAT(news(), IsEmpty());
+}
+
+using Adapters = ServicesFixture;
+
+TEST_F(Adapters, InterstitialsPauseOnlyForTheMinuteAfterTheFirst) {
+    struct : platform::desktop::NoDisplayAds {
+        bool isAvailable(const std::string& name) const override { return name == "interstitial"; }
+        void show(const std::string&) override { shownAt.push_back(engine::clock::now() / 1'000'000); }
+        std::vector<long long> shownAt;
+    } provider;
+    platform::install({standIns.socialLogin, standIns.gameService, provider, standIns.videoAds,
+                       standIns.analytics, standIns.storeReview, standIns.launcher});
+
+    for (const int pause : {10, 30, 29, 1, 1}) {
+        wait(pause);
+        AdsUtils::getInstance()->showBanner();
+        AdsUtils::getInstance()->showInterstitial();
+    }
+
+    EXPECT_THAT(provider.shownAt, ElementsAre(10, 70, 71));
+}
+
+TEST_F(Adapters, AnalyticsAreTaggedWithThePlatformAndTheGame) {
+    GameTypeManager::getInstance()->setType(GameType::SamLoc);
+    AnalyticHandler* analytics = AnalyticHandler::getInstance();
+    engine::log::observe([this](engine::log::Level, const std::string& line) { heard.push_back(line); });
+
+    analytics->logScreen("Home %s");
+    analytics->logDialog("Gift");
+    analytics->logGamePlay("Kick", "an", 1);
+    analytics->logNoneGamePlay("Sound", "on", 2);
+    analytics->logKeyPress("Back", "", 3);
+    analytics->logTiming("Load", 40, "sheet", "cards");
+    analytics->logSocial("Google", "Click", "");
+    engine::log::observe({});
+
+    EXPECT_THAT(news(),
+                ElementsAre("analytics: screen|[android] Home %s", "analytics: screen|[android][Dialog] Gift",
+                            "analytics: event|[android][SamLoc] GamePlay|Kick|an|1",
+                            "analytics: event|[android] NoneGamePlay |Sound|on|2",
+                            "analytics: event|[android] KeyPress |Back||3",
+                            "analytics: timing|[android][SamLoc] Load|40|sheet|cards",
+                            "analytics: social|[android] Google|Click|"));
+}
+
+TEST_F(Adapters, RatingCountsAsDoneUntilThePromptAnswersOtherwise) {
+    const auto storedState = [] {
+        return ReviewUtils::ReviewState{engine::store::get("CurrentReviewState", 0)};
+    };
+    platform::useShippedSettings();
+    engine::store::set("CurrentReviewState", static_cast<int>(ReviewUtils::ReviewState::Declined));
+    standIns.launcher.open = [this](const std::string& url) {
+        heard.push_back(url);
+        return false;
+    };
+
+    ReviewUtils::getInstance()->rate();
+    EXPECT_EQ(storedState(), ReviewUtils::ReviewState::Rated);
+    EXPECT_THAT(news(), ElementsAre(platform::settings().storePageUrl));
+
+    wait(1);
+    EXPECT_EQ(storedState(), ReviewUtils::ReviewState::RemindLater);
+}
+
+}  // namespace
+}  // namespace korvani
