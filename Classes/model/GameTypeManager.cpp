@@ -14,7 +14,10 @@ GameTypeManager* GameTypeManager::getInstance() {
     return &instance;
 }
 
-GameTypeManager::GameTypeManager() : type_(CurrentType.get()), prevType_(type_) {}
+GameTypeManager::GameTypeManager() : type_(CurrentType.get()), prevType_(type_) {
+    for (const GameType type : GameTypeHelper::getTypes())
+        zones_.try_emplace(type, getModule(type), GameTypeHelper::getGameNameByType(type));
+}
 
 void GameTypeManager::setType(GameType type) {
     prevType_ = std::exchange(type_, type);

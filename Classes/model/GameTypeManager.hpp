@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Classes/model/GameType.hpp"
+#include "Classes/model/ZoneInfo.hpp"
 
 namespace korvani {
 
@@ -21,11 +23,18 @@ public:
     std::string getGameName() const { return GameTypeHelper::getGameNameByType(type_); }
     unsigned char getModule(GameType type) const { return GameTypeHelper::getModuleByType(type); }
 
+    /// Never null: an unknown game gets an empty zone, and an unknown code that of Tien len.
+    ZoneInfo* getZone(GameType type) { return &zones_[type]; }
+    ZoneInfo* getZone(unsigned char moduleCode) {
+        return getZone(GameTypeHelper::getTypeByModule(moduleCode));
+    }
+
 private:
     GameTypeManager();
 
     GameType type_;
     GameType prevType_;
+    std::map<GameType, ZoneInfo> zones_;
 };
 
 }  // namespace korvani

@@ -120,6 +120,10 @@ struct ValueWriter {
 
     template <class Name>
     void operator()(const std::map<Name, engine::Value>& members) {
+        writeObject(members);
+    }
+
+    void writeObject(const auto& members) {
         writer.StartObject();
         for (const auto& [name, value] : members) {
             (*this)(zk::toString(name));
@@ -205,9 +209,13 @@ bool Document::isObject() const {
 }
 
 std::string parseFormat(const engine::ValueMap& params) {
+    return parseOrderedFormat({params.begin(), params.end()});
+}
+
+std::string parseOrderedFormat(const std::vector<std::pair<std::string, engine::Value>>& members) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
-    ValueWriter{writer}(params);
+    ValueWriter{writer}.writeObject(members);
     return toAscii(buffer);
 }
 

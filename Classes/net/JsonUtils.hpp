@@ -36,6 +36,9 @@ private:
 /// One compact JSON object.
 std::string parseFormat(const engine::ValueMap& params);
 
+/// The same, with the members in the order given.
+std::string parseOrderedFormat(const std::vector<std::pair<std::string, engine::Value>>& members);
+
 /// Reads a member of the root into `out` and says whether it did. A bool or a std::string comes from the
 /// first alias that is of that kind. A number (int, unsigned, long long, unsigned long long, float, double)
 /// comes from the first alias that is present, if that is a number or a boolean: whole numbers keep their

@@ -8,8 +8,6 @@
 namespace korvani::ParseUtils {
 namespace {
 
-constexpr std::size_t HeaderBytes = 2;
-
 unsigned char byteAt(const std::string& frame, std::size_t index) {
     return index < frame.size() ? frame[index] : 0;
 }
@@ -52,6 +50,12 @@ int parseCode(const engine::ValueMap& values) {
 
 std::string parseJsonBody(const std::string& json) {
     return JsonUtils::getJsonFromJsonByName(json, "body");
+}
+
+std::vector<TableInfo> parseJsonBodyToTables(const std::string& json) {
+    const std::vector<std::string> objects = JsonUtils::getChildJsonFromJsonByName(json, "tables");
+    // Built in place, because a copy of a table leaves its password behind.
+    return {objects.begin(), objects.end()};
 }
 
 std::map<int, std::string> parseJsonBodyToMapObj(const std::string& json) {

@@ -9,6 +9,9 @@ constexpr std::size_t MessageBytes = 4 << 20;
 constexpr std::size_t HttpBodyBytes = 4 << 20;
 constexpr int JsonDepth = 64;
 
+/// No more is read of a list in a message whose cost would grow with the square of its length.
+constexpr std::size_t ShortListEntries = 256;
+
 /// The longest side, in pixels, of a downloaded picture and of one of our own.
 constexpr int DownloadedPictureSide = 2048;
 constexpr int TextureSide = 8192;

@@ -1,0 +1,45 @@
+#include "Classes/rules/GamePlayManager.hpp"
+
+#include <array>
+
+#include "Classes/model/EnumTable.hpp"
+#include "Classes/model/GameTypeManager.hpp"
+
+namespace korvani {
+
+GamePlayManager* GamePlayManager::getInstance() {
+    static GamePlayManager instance;
+    return &instance;
+}
+
+GameType GamePlayManager::getGameType() const {
+    return GameTypeManager::getInstance()->getType();
+}
+
+void GamePlayManager::requestPassTurn() {
+    if (Game* const game = currentGame())
+        game->requestPassTurn();
+}
+
+void GamePlayManager::requestPlaceCards(const std::vector<Card>& cards) {
+    if (Game* const game = currentGame())
+        game->requestPlaceCards(cards);
+}
+
+void GamePlayManager::requestDone(bool ready, const std::vector<Card>& cards) {
+    if (Game* const game = currentGame())
+        game->requestDone(ready, cards);
+}
+
+void GamePlayManager::submitSwap(const std::vector<Card>& cards) {
+    if (Game* const game = currentGame())
+        game->submitSwap(cards);
+}
+
+Game* GamePlayManager::currentGame() {
+    const std::array<Game*, 5> games{&thirteen_, &counter_, ChinesePoker::getInstance(), &samLoc_,
+                                     Phom::getInstance()};
+    return rowOf(games, getGameType());
+}
+
+}  // namespace korvani
