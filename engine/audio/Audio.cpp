@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.hpp"
 
 #include <map>
+#include <memory>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -27,10 +28,17 @@ std::map<std::string, Mix_Chunk*>& decodedEffects() {
     return effects;
 }
 
+Mix_Chunk* load(const std::string& path) {
+    // Closed here, because the mixer forgets to when it refuses a very short file.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                  SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 Mix_Chunk* decode(const std::string& path) {
     const auto [entry, isNew] = decodedEffects().try_emplace(path);
     if (isNew) {
-        entry->second = Mix_LoadWAV(path.c_str());
+        entry->second = load(path);
         if (!entry->second)
             log::error("Cannot read the sound " + path + ": " + Mix_GetError());
     }
