@@ -5,6 +5,10 @@
 #include "Classes/app/services/ReviewUtils.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GameTypeManager.hpp"
+#include "engine/base/Clock.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/Director.hpp"
 #include "engine/storage/Store.hpp"
 #include "platform/SettingsFile.hpp"
 #include "platform/services/Services.hpp"
@@ -50,6 +54,28 @@ TEST_F(Video, OneThatWasCancelledEarnsNothingAndDoesNotShortenTheNext) {
 
     wait(1);
     EXPECT_THAT(news(), ElementsAre("watched", "status"));
+}
+
+TEST_F(Video, KeepsTouchesFromTheSceneUntilItEnds) {
+    struct TouchCounter : engine::Scene {
+        engine::Claim onTouchBegan(const engine::Touch&) override {
+            ++touches;
+            return engine::Claim::None;
+        }
+        int touches = 0;
+    };
+    auto* scene = engine::make<TouchCounter>();
+    scene->setTouchable(true);
+    engine::director().runScene(scene);
+    wait(1);
+
+    ads->showVideo();
+    engine::input().beginTouch({10, 10});
+    EXPECT_EQ(scene->touches, 0);
+
+    wait(CountdownVideo::Seconds);
+    engine::input().beginTouch({10, 10});
+    EXPECT_EQ(scene->touches, 1);
 }
 
 TEST_F(Video, NothingHappensWhileThereIsNone) {

@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/Clock.hpp"
-#include "engine/base/MainLoop.hpp"
+#include "engine/scene/Director.hpp"
 #include "platform/desktop/services/StandIns.hpp"
 
 namespace korvani {
@@ -11,12 +10,10 @@ namespace korvani {
 /// The adapters over the desktop's stand-ins, with no screen.
 class ServicesFixture : public testing::Test {
 protected:
-    static void wait(double seconds) {
-        constexpr double Step = 0.125;
-        for (double waited = 0; waited < seconds; waited += Step) {
-            engine::clock::advance(Step);
-            engine::mainloop::runPending();
-        }
+    static void wait(float seconds) {
+        constexpr float Step = 0.125;
+        for (float waited = 0; waited < seconds; waited += Step)
+            engine::director().step(Step);
     }
 
     /// What has been heard since the last call.

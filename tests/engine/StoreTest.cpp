@@ -7,7 +7,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Store.hpp"
-#include "tests/support/TemporaryFolder.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 namespace engine {
 namespace {
@@ -29,8 +29,8 @@ protected:
         return store::get(key, "default"s);
     }
 
-    test::TemporaryFolder folder;
-    const std::string path = folder / "profile/store";
+    support::ScratchFolder folder;
+    const std::string path = folder.path("profile/store");
 };
 
 TEST_F(Store, EveryKindOfValueSurvivesARestartExactly) {
@@ -53,7 +53,7 @@ TEST_F(Store, OnlyItsOwnerCanReadIt) {
     save("token", "secret");
 
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(fs::status(folder / "profile").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder.path("profile")).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(Store, AValueThatHasNotChangedIsNotWrittenAgain) {

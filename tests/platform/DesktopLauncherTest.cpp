@@ -3,7 +3,7 @@
 
 #include "engine/storage/Files.hpp"
 #include "platform/desktop/services/DesktopLauncher.hpp"
-#include "tests/support/TemporaryFolder.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 namespace platform::desktop {
 namespace {
@@ -26,13 +26,13 @@ TEST(DesktopLauncher, OpensOnlyWebAndMailAddresses) {
 }
 
 TEST(DesktopLauncher, TheAddressReachesTheHandlerUntouchedByAShell) {
-    const test::TemporaryFolder folder;
+    const support::ScratchFolder folder;
     const std::string url = "https://example.com/?a=$(id)&b='`id`;";
     setenv("PATH", folder.path().c_str(), 1);
     EXPECT_FALSE(DesktopLauncher().openUrl(url)) << "there is no handler yet";
 
     // Reading a pipe waits for the handler to write it.
-    const std::string pipe = folder / "pipe";
+    const std::string pipe = folder.path("pipe");
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
     chmod(folder.write("xdg-open", "#!/bin/sh\nprintf %s \"$*\" > " + pipe).c_str(), S_IRWXU);
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/zk/ZKData.hpp"
-#include "tests/support/TemporaryFolder.hpp"
+#include "tests/support/ScratchFolder.hpp"
 
 namespace zk {
 namespace {
@@ -19,11 +19,11 @@ TEST(ZKData, EachMemberOfAFamilyHasItsOwnKeyAndTheFamilysDefault) {
 }
 
 TEST(ZKData, AnEnumeratorIsOnTheDiskAsItsNumberOnceSet) {
-    const test::TemporaryFolder profile;
-    engine::store::open(profile / "store");
+    const support::ScratchFolder profile;
+    engine::store::open(profile.path("store"));
 
     ZKData<Colour>("Colour", Colour::Red).set(Colour::Blue);
-    engine::store::open(profile / "store");
+    engine::store::open(profile.path("store"));
 
     EXPECT_EQ(ZKData<int>("Colour", 0).get(), 2);
 }

@@ -1,6 +1,7 @@
 #include "Classes/app/services/FacebookHandler.hpp"
 
 #include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/model/AccountManager.hpp"
 #include "Classes/model/Events.hpp"
 #include "platform/services/Services.hpp"
 
@@ -14,7 +15,7 @@ platform::SocialLogin& service() {
 }
 
 void adoptUser(const platform::SocialUser& user) {
-    static_cast<void>(user);
+    AccountManager::getInstance()->updateGamerInfoViaFB(user);
 }
 
 void announceLogin() {

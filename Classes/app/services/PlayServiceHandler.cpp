@@ -1,6 +1,7 @@
 #include "Classes/app/services/PlayServiceHandler.hpp"
 
 #include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/model/AccountManager.hpp"
 #include "Classes/model/Events.hpp"
 #include "platform/services/Services.hpp"
 
@@ -20,6 +21,7 @@ void announceLogin() {
 }
 
 void completeSignIn() {
+    AccountManager::getInstance()->updateGamerInfoVia(Account, service().playerId());
     announceLogin();
 }
 

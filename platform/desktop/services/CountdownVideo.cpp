@@ -1,6 +1,8 @@
 #include "platform/desktop/services/CountdownVideo.hpp"
 
 #include "engine/base/MainLoop.hpp"
+#include "engine/scene/Director.hpp"
+#include "platform/desktop/services/CountdownScreen.hpp"
 
 namespace platform::desktop {
 namespace {
@@ -23,15 +25,22 @@ void CountdownVideo::show(const std::string& name) {
     if (status(name) != Ready)
         return;
     playing_ = true;
+    if (engine::Scene* scene = engine::director().runningScene()) {
+        screen_ = engine::make<CountdownScreen>(Seconds);
+        scene->addChild(screen_);
+    }
+    // Timed apart from the screen, so that a change of scene does not cost the player the reward.
+    engine::mainloop::postAfter(Seconds, [this, showing = showing_] {
+        if (showing == showing_)
+            finish();
+    });
     listener_->onAdColonyStarted(Video);
-    count(Seconds);
 }
 
 void CountdownVideo::cancel() {
     if (!playing_)
         return;
-    playing_ = false;
-    ++showing_;
+    stop();
     announce();
 }
 
@@ -40,17 +49,17 @@ void CountdownVideo::setAvailable(bool available) {
     announce();
 }
 
-void CountdownVideo::count(int secondsLeft) {
-    if (secondsLeft == 0) {
-        playing_ = false;
-        listener_->onAdColonyReward(Video);
-        listener_->onAdColonyFinished(Video);
-        return;
-    }
-    engine::mainloop::postAfter(1, [this, secondsLeft, showing = showing_] {
-        if (showing == showing_)
-            count(secondsLeft - 1);
-    });
+void CountdownVideo::stop() {
+    playing_ = false;
+    ++showing_;
+    if (const auto screen = std::move(screen_))
+        screen->removeFromParent();
+}
+
+void CountdownVideo::finish() {
+    stop();
+    listener_->onAdColonyReward(Video);
+    listener_->onAdColonyFinished(Video);
 }
 
 void CountdownVideo::announce() {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/scene/Node.hpp"
 #include "platform/services/VideoAds.hpp"
 
 namespace platform::desktop {
 
-/// Plays a short countdown in place of a video.
+/// Plays a short countdown, over the running scene, in place of a video.
 class CountdownVideo : public VideoAds {
 public:
     static constexpr int Seconds = 5;
@@ -18,14 +19,16 @@ public:
     void setAvailable(bool available);
 
 private:
-    void count(int secondsLeft);
+    void stop();
+    void finish();
     void announce();
 
     Listener* listener_ = nullptr;
     bool available_ = true;
     bool playing_ = false;
+    engine::Ptr<engine::Node> screen_;
 
-    /// Tells the ticks of a cancelled countdown from those of the next.
+    /// Tells the end of a cancelled countdown from that of the next.
     int showing_ = 0;
 };
 
