@@ -29,7 +29,7 @@ namespace korvani::event {
 // Signing in, and the connection
 extern const zk::ZKEvent<AccountType, bool> LoginNativeResult;   ///< account, ok
 extern const zk::ZKEvent<AccountType, bool> LogoutNativeResult;  ///< account, ok
-extern const zk::ZKEvent<int, std::string> LoginServerResult;    ///< code, text
+extern const zk::ZKEvent<int, std::string> LoginServerResult;    ///< code, player as JSON
 extern const zk::ZKEvent<bool> LogoutServerResult;
 extern const zk::ZKEvent<> ServerConected;
 extern const zk::ZKEvent<> ServerLostConnect;
@@ -149,7 +149,7 @@ extern const zk::ZKEvent<GamerInfo*> OnGameKickImpl;
 // Dialogs and outside services
 extern const zk::ZKEvent<> ShowSetting;
 extern const zk::ZKEvent<> TableSettingImpl;
-extern const zk::ZKEvent<int, std::string, long long> GiftCodeResult;  ///< code, text, chips
+extern const zk::ZKEvent<int, std::string, long long> GiftCodeResult;  ///< result code, gift code, chips
 extern const zk::ZKEvent<bool> InternetConnection;
 extern const zk::ZKEvent<bool> VideoResult;
 extern const zk::ZKEvent<long long> VideoServerResult;  ///< chips
