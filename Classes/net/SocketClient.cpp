@@ -40,11 +40,13 @@ SocketClient* SocketClient::getInstance() {
 
 void SocketClient::setDialer(Dialer dialer) {
     link_.reset();
+    connecting_ = false;
     dialer_ = std::move(dialer);
 }
 
 void SocketClient::reconect() {
     disconect();
+    connecting_ = true;
     link_ = dialer_ ? dialer_(*this) : std::make_unique<WebSocketLink>(*this);
 }
 
@@ -64,6 +66,7 @@ void SocketClient::send(const std::string& frame) {
 }
 
 void SocketClient::onOpen() {
+    connecting_ = false;
     event::ServerConected.dispatch();
 }
 
@@ -76,10 +79,12 @@ void SocketClient::onMessage(const std::string& bytes) {
 }
 
 void SocketClient::onClose() {
+    connecting_ = false;
     event::ServerLostConnect.dispatch();
 }
 
 void SocketClient::onError() {
+    connecting_ = false;
     event::ServerConectError.dispatch();
 }
 

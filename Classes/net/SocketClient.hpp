@@ -32,6 +32,9 @@ public:
     void disconect();
     bool isAvaliable() const;
 
+    /// The outcome of the last `reconect` is still open.
+    bool isConnecting() const { return connecting_; }
+
     /// Drops the frame while the connection is not open.
     void send(const std::string& frame);
 
@@ -45,6 +48,7 @@ private:
 
     Dialer dialer_;
     std::unique_ptr<Link> link_;
+    bool connecting_ = false;
 };
 
 }  // namespace korvani

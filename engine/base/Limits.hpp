@@ -19,4 +19,11 @@ constexpr int TextureSide = 8192;
 /// A label shows no more of its text than this.
 constexpr std::size_t LabelCharacters = 1000;
 
+/// The practice server's caps on a client: one request, what it leaves unread, and two of its texts.
+constexpr std::size_t RequestBytes = 16 << 10;
+constexpr std::size_t UnsentBytes = 1 << 20;
+constexpr std::size_t ChatBytes = 200;
+constexpr std::size_t SocialIdBytes = 128;
+constexpr std::size_t Connections = 512;
+
 }  // namespace engine::limits

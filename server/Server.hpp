@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "server/House.hpp"
+
+namespace korvani::server {
+
+/// The house behind its port. It has no thread and no clock of its own: its owner polls the sockets and
+/// advances the house. The frame codec is that of `platform::settings()`.
+class Server : private Sockets::Delegate {
+public:
+    /// Throws when it cannot listen or cannot use the database.
+    explicit Server(const Config& config);
+
+    House& house() { return house_; }
+    Sockets& sockets() { return sockets_; }
+
+    /// What a client connects to.
+    std::string url() const;
+
+private:
+    void onMessage(ConnectionId connection, const std::string& message) override;
+    void onClose(ConnectionId connection) override { house_.disconnect(connection); }
+
+    std::string address_;
+    Sockets sockets_;
+    House house_;
+};
+
+}  // namespace korvani::server

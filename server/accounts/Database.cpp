@@ -1,0 +1,72 @@
+#include "server/accounts/Database.hpp"
+
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+#include "engine/base/Log.hpp"
+
+namespace korvani::server {
+namespace {
+
+constexpr int BusyMilliseconds = 500;
+
+void bindAll(sqlite3_stmt* statement, const Database::Row& parameters) {
+    int index = 0;
+    for (const Database::Cell& cell : parameters) {
+        if (const auto* text = std::get_if<std::string>(&cell))
+            sqlite3_bind_text(statement, ++index, text->data(), static_cast<int>(text->size()),
+                              SQLITE_STATIC);
+        else
+            sqlite3_bind_int64(statement, ++index, std::get<long long>(cell));
+    }
+}
+
+Database::Row currentRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT)
+            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        else
+            row.emplace_back(sqlite3_column_int64(statement, column));
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &handle);
+    handle_.reset(handle);
+    if (result != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path + ": " + sqlite3_errstr(result));
+    sqlite3_busy_timeout(handle, BusyMilliseconds);
+}
+
+std::optional<std::vector<Database::Row>> Database::run(const char* statement, const Row& parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(handle_.get(), statement, -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+
+    std::vector<Row> rows;
+    if (result == SQLITE_OK) {
+        bindAll(prepared, parameters);
+        while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
+            rows.push_back(currentRow(prepared));
+    }
+    if (result == SQLITE_DONE)
+        return rows;
+    engine::log::warning(std::string("database: ") + sqlite3_errmsg(handle_.get()));
+    return std::nullopt;
+}
+
+bool Database::transaction(const std::function<bool()>& work) {
+    if (run("BEGIN IMMEDIATE") && work() && run("COMMIT"))
+        return true;
+    if (!sqlite3_get_autocommit(handle_.get()))
+        run("ROLLBACK");
+    return false;
+}
+
+}  // namespace korvani::server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "server/net/Frame.hpp"
+
+namespace korvani::server {
+
+class Table;
+struct Room;
+
+/// The client's built-in pictures are "1" to this.
+constexpr int AvatarCount = 30;
+
+/// A person with an account, or a computer player. The `Roster` keeps each for as long as the server runs.
+struct Player {
+    /// 0 for a computer player.
+    long long accountId = 0;
+    std::string name;
+    std::string avatar;
+    long long chips = 0;
+    int experience = 0;
+
+    /// In seconds since 1970.
+    long long nextGiftTime = 0;
+
+    Table* table = nullptr;
+
+    /// Leads to the player's client; empty while there is none.
+    std::function<void(const Frame&)> line;
+
+    /// The rooms whose tables that client has been told of.
+    std::set<const Room*> knownRooms;
+
+    bool isComputer() const { return accountId == 0; }
+    void send(const Frame& frame) const;
+
+    /// What anybody may know of the player.
+    engine::ValueMap describe() const;
+
+    /// Brings a client's record of this player up to date.
+    Frame updateNotice() const;
+};
+
+}  // namespace korvani::server

@@ -1,0 +1,97 @@
+#include "server/games/PhomHand.hpp"
+
+#include <algorithm>
+
+#include "Classes/net/Code.hpp"
+#include "Classes/net/ModuleType.hpp"
+#include "server/table/Table.hpp"
+
+namespace korvani::server {
+namespace {
+
+using Event = struct ModuleType::Game::Phom;
+
+constexpr double Thinking = 2;
+constexpr double BeforeResult = 1;
+constexpr double ResultOnShow = 2;
+
+}  // namespace
+
+void PhomHand::open() {
+    isOpen_ = true;
+    startClock(2 * table().settings().turnSeconds, [this] { end(); });
+    for (Entrant* entrant : contenders()) {
+        announce(*entrant, Event::StartEatOrGetCard);
+        if (entrant->player->isComputer())
+            think(*entrant, Thinking, [this, entrant] { draw(*entrant); });
+    }
+}
+
+void PhomHand::onRequest(Entrant& entrant, const Request& request) {
+    if (request.action == Event::PlayerGetCard && isOpen_ && !drawn_.contains(entrant.seat))
+        return draw(entrant);
+
+    const auto card = std::ranges::find(entrant.cards, request.number("card"), &Card::getIndex);
+    if (request.action == Event::PlayerPlaceCard && mustDiscard(entrant) && card != entrant.cards.end())
+        discard(entrant, *card);
+}
+
+void PhomHand::onResume(const Entrant& entrant) {
+    // The Phom table rebuilds nothing from a restore, so it is dealt the same cards again.
+    sendDeal(entrant);
+    if (mustDiscard(entrant))
+        askForDiscard(entrant);
+}
+
+bool PhomHand::mustDiscard(const Entrant& entrant) const {
+    return static_cast<int>(entrant.cards.size()) > terms().handSize;
+}
+
+void PhomHand::draw(Entrant& entrant) {
+    const Card card = pile().at(drawn_.size());
+    drawn_.insert(entrant.seat);
+    entrant.cards.push_back(card);
+
+    const engine::ValueMap secrets{{"card", card.getIndex()}, {"cards", idsOf(entrant.cards)}};
+    for (const Player* player : table().players()) {
+        const bool isDrawer = player == entrant.player;
+        table().send(*player,
+                     moveFrame(entrant, Event::PlayerGetCard, isDrawer ? secrets : engine::ValueMap()));
+    }
+    askForDiscard(entrant);
+    if (entrant.player->isComputer())
+        think(entrant, Thinking, [this, &entrant] { discard(entrant, entrant.cards.front()); });
+}
+
+void PhomHand::askForDiscard(const Entrant& entrant) {
+    announce(entrant, Event::StartPlaceCard);
+
+    // The client shows its discard button on nothing but this frame.
+    table().send(*entrant.player, moveFrame(entrant, Event::PlayerPlaceCard, {}));
+}
+
+void PhomHand::discard(Entrant& entrant, Card card) {
+    std::erase(entrant.cards, card);
+    table().broadcast(moveFrame(entrant, Event::PlayerPlaceCard, {{"card", card.getIndex()}}));
+    finishOnceAllDiscarded();
+}
+
+void PhomHand::finishOnceAllDiscarded() {
+    const auto isDone = [this](const Entrant* one) {
+        return drawn_.contains(one->seat) && !mustDiscard(*one);
+    };
+    if (std::ranges::all_of(contenders(), isDone))
+        end();
+}
+
+void PhomHand::end() {
+    finish(BeforeResult, Event::NormalWinEnd, ResultOnShow);
+}
+
+Frame PhomHand::moveFrame(const Entrant& entrant, unsigned char event, engine::ValueMap members) const {
+    const engine::ValueMap body =
+        joined(joined(std::move(members), entrant.player->describe()), table().address());
+    return {table().zone(), event, {{"code", Code::Success}, {"body", body}}};
+}
+
+}  // namespace korvani::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <set>
+
+#include "server/games/Hand.hpp"
+
+namespace korvani::server {
+
+/// As much of Phom as the client's table plays: everybody draws one card and discards one, for no chips.
+/// That table shows no turns, so all move at once.
+class PhomHand final : public Hand {
+public:
+    explicit PhomHand(Table& table) : Hand(table) {}
+
+private:
+    void open() override;
+    void onRequest(Entrant& entrant, const Request& request) override;
+    void onDesertion(Entrant&) override { finishOnceAllDiscarded(); }
+    void onResume(const Entrant& entrant) override;
+    engine::ValueMap turnState(const Entrant*) const override { return {}; }
+
+    bool mustDiscard(const Entrant& entrant) const;
+    void draw(Entrant& entrant);
+    void askForDiscard(const Entrant& entrant);
+    void discard(Entrant& entrant, Card card);
+    void finishOnceAllDiscarded();
+    void end();
+
+    /// A move is told in the shape of a reply, to the whole table.
+    Frame moveFrame(const Entrant& entrant, unsigned char event, engine::ValueMap members) const;
+
+    bool isOpen_ = false;
+    std::set<int> drawn_;
+};
+
+}  // namespace korvani::server

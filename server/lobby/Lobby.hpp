@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+
+#include "server/table/Table.hpp"
+
+namespace korvani::server {
+
+/// All the rooms, and the ways to a seat: the lists, joining and invitations.
+class Lobby {
+public:
+    explicit Lobby(Venue& venue);
+
+    /// `game` is one of the five that have tables.
+    const Room& room(GameType game, RoomIndex index) const;
+
+    void listTables(Player& player, const Request& request) const;
+    void join(Player& player, const Request& request);
+    void quickJoin(Player& player, const Request& request);
+    void listInvitable(Player& player, const Request& request) const;
+
+    /// To the table at which `inviter` sits. It carries the password.
+    static void sendInvitation(const Player& inviter, Player& guest);
+
+private:
+    const Room* roomOf(const Request& request) const;
+    void seat(Player& player, Table& table, const Request& request);
+    void scheduleInvitations();
+    void inviteSomewhere(Player& person);
+
+    Venue& venue_;
+    std::deque<Room> rooms_;
+    Timer invitations_;
+};
+
+}  // namespace korvani::server
