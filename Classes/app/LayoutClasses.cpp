@@ -1,0 +1,37 @@
+#include "Classes/app/LayoutClasses.hpp"
+
+#include "Classes/table/cards/CardSprite.hpp"
+#include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "Classes/ui/dialogs/WaitingDialog.hpp"
+#include "Classes/ui/widgets/AlertSprite.hpp"
+#include "Classes/ui/widgets/Background.hpp"
+#include "Classes/ui/widgets/CounterSprite.hpp"
+#include "Classes/ui/widgets/LogoSprite.hpp"
+#include "Classes/ui/widgets/NotifyNode.hpp"
+#include "Classes/ui/widgets/SwitchIcon.hpp"
+#include "Classes/zk/ZKLoader.hpp"
+
+namespace korvani {
+
+using zk::registerLoader;
+
+void registerLayoutClasses() {
+    // Screens
+
+    // Dialogs
+    registerLoader<WaitingDialog>("WaitingDialog");
+    registerLoader<NotifyDialog>("NotifyDialog");
+
+    // Buttons
+
+    // Widgets
+    registerLoader<Background>("Background");
+    registerLoader<NotifyNode>("NotifyNode");
+    registerLoader<AlertSprite>("AlertSprite");
+    registerLoader<CounterSprite>("CounterSprite");
+    registerLoader<LogoSprite>("LogoSprite");
+    registerLoader<SwitchIcon>("SwitchIcon");
+    registerLoader<CardSprite>("CardSprite");
+}
+
+}  // namespace korvani

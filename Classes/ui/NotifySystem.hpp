@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "Classes/ui/SingletonNode.hpp"
+
+namespace korvani {
+
+/// The queue of toasts. They start half a second apart, and wait while no scene is running.
+class NotifySystem final : public SingletonNode {
+public:
+    NotifySystem() { startUpdates(); }
+
+    static NotifySystem* getInstance() { return instanceOf<NotifySystem>(); }
+
+    void notify(const std::string& text) { queue_.push_back(text); }
+    /// The message of a result code.
+    void notify(int code);
+
+private:
+    void update(float seconds) override;
+
+    std::deque<std::string> queue_;
+};
+
+/// Queues a text, or the message of a result code.
+template <class Message>
+void toast(const Message& message) {
+    NotifySystem::getInstance()->notify(message);
+}
+
+}  // namespace korvani

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "Classes/zk/ZKDialog.hpp"
+
+namespace zk {
+
+/// The stack of open dialogs. All beneath the top one is paused, and the stack goes with its scene.
+class ZKDialogManager {
+public:
+    static ZKDialogManager* getInstance();
+
+    /// Runs `action` at once, unless a dialog holds the lock or others are waiting.
+    void addToQueue(std::function<void()> action);
+    void lock(ZKDialog* dialog);
+    /// Frees the lock, whoever holds it.
+    void unlock(ZKDialog* dialog);
+
+    /// `container` is null for a panel that is already in the scene.
+    void pushDialog(engine::Node* container, ZKDialog* dialog, int zOrder);
+    /// Takes that dialog off the stack, wherever in it it lies.
+    void popDialog(ZKDialog* dialog);
+    /// Hides the top dialog ahead of whatever is queued.
+    void hideDialog();
+
+    /// Null when none is open.
+    ZKDialog* getCurrentDialog();
+    /// Bottom first.
+    std::vector<ZKDialog*> getDialogs();
+    engine::Scene* getCurrentScene();
+    /// The container of the top dialog, or else the scene.
+    engine::Node* getRunningNode() { return holderAt(0); }
+    /// The same for the dialog below the top one.
+    engine::Node* getParentNode() { return holderAt(1); }
+
+private:
+    struct ZKDialogInfo {
+        engine::Ptr<engine::Node> container;
+        engine::Ptr<ZKDialog> dialog;
+    };
+
+    void processActionQueue();
+    void trackScene();
+    void forgetScene();
+    engine::Node* holderAt(std::size_t depth);
+    void resumeTop();
+
+    engine::Scene* scene_ = nullptr;
+    ZKDialog* lockedBy_ = nullptr;
+    std::deque<std::function<void()>> queue_;
+    std::vector<ZKDialogInfo> stack_;
+};
+
+}  // namespace zk

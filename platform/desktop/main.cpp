@@ -1,0 +1,40 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+#include "Classes/app/AppDelegate.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/storage/Store.hpp"
+#include "platform/CommandLine.hpp"
+#include "platform/desktop/services/StandIns.hpp"
+
+namespace {
+
+bool play(platform::Settings settings) {
+    engine::log::setLevel(settings.logLevel);
+    engine::random::seed(std::random_device()());
+    engine::store::open(settings.profileFolder + "/store");
+    platform::settings() = std::move(settings);
+    platform::desktop::installStandIns();
+
+    engine::audio::open();
+    korvani::AppDelegate application;
+    const bool launched = engine::runFrameLoop(application);
+    engine::audio::close();
+    return launched;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        auto settings = platform::settingsFromCommandLine(argc, argv);
+        return !settings || play(std::move(*settings)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& problem) {
+        std::fprintf(stderr, "korvani: %s\n", problem.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Classes/app/AppDelegate.hpp"
+#include "platform/desktop/services/StandIns.hpp"
+#include "tests/support/ScratchFolder.hpp"
+#include "tests/support/Stage.hpp"
+
+namespace support {
+
+/// A stage with the game on it: the shipped settings, a fresh profile and the desktop's services.
+class Client : public Stage {
+public:
+    Client();
+
+    /// Starts as the program does, at the splash.
+    void launch();
+    /// Sets the game up with all its sheets loaded, and runs an empty scene for the test to fill.
+    engine::Scene* launchEmpty();
+
+    /// Lets a scene's transition or a dialog's slide finish.
+    void settle() { wait(0.5f); }
+    /// Whether a toast or any other label says `text` within a few seconds.
+    [[nodiscard]] bool comesToSee(std::string_view text, float seconds = 5);
+
+    ScratchFolder profile;
+    platform::desktop::StandIns& services;
+    korvani::AppDelegate application;
+    /// What would have been opened in a browser or a mail program.
+    std::vector<std::string> openedUrls;
+};
+
+}  // namespace support
