@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Classes/net/ModuleManager.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "engine/scene/Director.hpp"
 #include "platform/Settings.hpp"
@@ -57,8 +58,11 @@ bool CheatManager::enable(CheatType type) const {
 void CheatManager::excute(CheatType type) {
     if (type != CheatType::TrafficDisplay)
         return;
-    if (!enable(type))
-        messages_.clear();
+    if (!enable(type)) {
+        ModuleManager::getInstance()->setTracer({});
+        return messages_.clear();
+    }
+    ModuleManager::getInstance()->setTracer([this](const std::string& line) { addMessage(line); });
     for (const std::string& message : messages_)
         addMessageUI(message);
 }

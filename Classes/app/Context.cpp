@@ -53,8 +53,8 @@ void Context::initLoader() {
 
 void Context::initSearchPath() {
     const platform::Settings& settings = platform::settings();
-    for (const std::string& folder :
-         std::initializer_list<std::string>{"Resources", settings.layoutFolder, "fonts", "sounds", settings.profileFolder})
+    for (const std::string& folder : std::initializer_list<std::string>{
+             "Resources", settings.layoutFolder, "fonts", "sounds", settings.profileFolder})
         files::addSearchFolder(folder);
 }
 

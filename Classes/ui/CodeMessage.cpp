@@ -14,7 +14,8 @@ std::string codeMessage(int code) {
     if (code != Code::CoinSmallerBet)
         return message;
     // The ratio came from the server, and may be more than an int holds.
-    const float bets = data::RequireGameChipXTime.get(GameTypeManager::getInstance()->getType(), RoomIndex::Common);
+    const float bets =
+        data::RequireGameChipXTime.get(GameTypeManager::getInstance()->getType(), RoomIndex::Common);
     return engine::format(message.c_str(), bets > 0 ? static_cast<int>(std::min(bets, 1e9f)) : 0);
 }
 

@@ -18,7 +18,8 @@ std::string describe(const std::source_location& where) {
 
 engine::Node* GReaderUtils::openNode(const std::string& name) {
     return engine::layout::open(name, [&name](std::string_view member, const std::source_location& where) {
-        engine::log::error(describe(where) + " (" + name + " has no fitting \"" + std::string(member) + "\")");
+        engine::log::error(describe(where) + " (" + name + " has no fitting \"" + std::string(member) +
+                           "\")");
     });
 }
 

@@ -30,10 +30,11 @@ namespace SoundIdHelper {
 
 /// The file of the sound; empty for an unknown id.
 inline std::string getName(SoundId id) {
-    constexpr std::array Files{"bridging_cards.mp3", "bubble.mp3",      "button_click.mp3", "buzz.mp3",
-                               "crash.mp3",          "daily_bonus.mp3", "pass_button.mp3",  "playing_cards.mp3",
-                               "score.mp3",          "select_card.mp3", "sfx-chat.mp3",     "sfx-lose.mp3",
-                               "sfx-swapcard.mp3",   "shuffle.mp3",     "throw.mp3",        "sfx-newhand.mp3"};
+    constexpr std::array Files{
+        "bridging_cards.mp3", "bubble.mp3",      "button_click.mp3", "buzz.mp3",
+        "crash.mp3",          "daily_bonus.mp3", "pass_button.mp3",  "playing_cards.mp3",
+        "score.mp3",          "select_card.mp3", "sfx-chat.mp3",     "sfx-lose.mp3",
+        "sfx-swapcard.mp3",   "shuffle.mp3",     "throw.mp3",        "sfx-newhand.mp3"};
     return rowOf<const char*>(Files, id, "");
 }
 

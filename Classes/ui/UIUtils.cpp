@@ -21,7 +21,8 @@ namespace {
 constexpr std::size_t LongestAvatarId = 2;
 
 Size stretched(Size size) {
-    return {size.width * windowSize().width / DesignSize.width, size.height * windowSize().height / DesignSize.height};
+    return {size.width * windowSize().width / DesignSize.width,
+            size.height * windowSize().height / DesignSize.height};
 }
 
 SpriteFrame* cacheFrame(const std::string& name, Texture* texture) {
@@ -41,7 +42,8 @@ SpriteFrame* cachedOrFromFile(const std::string& name) {
 }  // namespace
 
 void UIUtils::fitScreen(Node* node) {
-    node->setScale(std::max(windowSize().width / node->size().width, windowSize().height / node->size().height));
+    node->setScale(
+        std::max(windowSize().width / node->size().width, windowSize().height / node->size().height));
 }
 
 void UIUtils::fitUIUX(Node* node) {
@@ -80,14 +82,16 @@ SpriteFrame* UIUtils::getSpriteFrame(const std::string& name) {
 void UIUtils::dowloadImage(const std::string& url, std::function<void(SpriteFrame*)> callback, Node* node) {
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return;
-    node->keepUntilExit(http::send({.url = url}, [url, callback = std::move(callback)](const http::Response& response) {
-        auto image = response.succeeded ? decodeImage(response.body, limits::DownloadedPictureSide) : std::nullopt;
-        if (!image)
-            return log::debug("dowloadImage: no usable picture came back");
-        SpriteFrame* frame = cacheFrame(url, make<Texture>(std::move(*image)));
-        if (callback)
-            callback(frame);
-    }));
+    node->keepUntilExit(
+        http::send({.url = url}, [url, callback = std::move(callback)](const http::Response& response) {
+            auto image =
+                response.succeeded ? decodeImage(response.body, limits::DownloadedPictureSide) : std::nullopt;
+            if (!image)
+                return log::debug("dowloadImage: no usable picture came back");
+            SpriteFrame* frame = cacheFrame(url, make<Texture>(std::move(*image)));
+            if (callback)
+                callback(frame);
+        }));
 }
 
 void UIUtils::showParticle(Node* parent, int count, const std::string& picture) {

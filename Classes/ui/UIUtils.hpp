@@ -16,7 +16,8 @@ namespace korvani {
 constexpr engine::Size DesignSize{480, 320};
 
 /// What may be typed into names, codes and passwords, and into amounts.
-constexpr std::string_view ValidCharacters = "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM1234567890_";
+constexpr std::string_view ValidCharacters =
+    "qwertyuiopasdfghjklzxcvbnmQWERTYUIOPASDFGHJKLZXCVBNM1234567890_";
 constexpr std::string_view ValidNums = "1234567890";
 
 constexpr auto parseChildren = zk::getChildren;
@@ -41,7 +42,8 @@ engine::SpriteFrame* getBackgroundFrame(BackgroundType type);
 engine::SpriteFrame* getSpriteFrame(const std::string& name);
 /// Fetches an http or https picture and caches it under its address. `callback` runs only on success, and
 /// only while `node` has neither left the scene nor been freed.
-void dowloadImage(const std::string& url, std::function<void(engine::SpriteFrame*)> callback, engine::Node* node);
+void dowloadImage(const std::string& url, std::function<void(engine::SpriteFrame*)> callback,
+                  engine::Node* node);
 /// A burst of `count` copies of the picture from the middle of `parent`.
 void showParticle(engine::Node* parent, int count, const std::string& picture);
 

@@ -146,7 +146,8 @@ Node* ZKDialog::makeContainer() {
 
 /// A dialog that does not slide arrives on the next frame.
 void ZKDialog::slideTo(Point place, Callback arrived) {
-    Action* slide = usePopup() ? act::elasticOut(act::moveTo(SlideSeconds, place), SlidePeriod) : act::delay(0);
+    Action* slide =
+        usePopup() ? act::elasticOut(act::moveTo(SlideSeconds, place), SlidePeriod) : act::delay(0);
     parent()->run(act::sequence({act::on(this, slide), act::call(std::move(arrived))}));
 }
 

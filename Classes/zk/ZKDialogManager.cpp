@@ -49,7 +49,8 @@ void ZKDialogManager::pushDialog(Node* container, ZKDialog* dialog, int zOrder) 
 
 void ZKDialogManager::popDialog(ZKDialog* dialog) {
     trackScene();
-    const auto entry = std::ranges::find(stack_, dialog, [](const ZKDialogInfo& info) { return info.dialog.get(); });
+    const auto entry =
+        std::ranges::find(stack_, dialog, [](const ZKDialogInfo& info) { return info.dialog.get(); });
     if (entry == stack_.end())
         return;
     const Ptr<Node> container = entry->container;

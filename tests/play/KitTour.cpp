@@ -24,7 +24,8 @@ struct KitTour : support::Client {
 };
 
 TEST_F(KitTour, NoticeSpinnerAndToast) {
-    NotifyDialog* notice = NotifyDialog::openDialog("Rời khỏi bàn", "Bạn vui lòng đợi hết ván để nhận tiền thắng!");
+    NotifyDialog* notice =
+        NotifyDialog::openDialog("Rời khỏi bàn", "Bạn vui lòng đợi hết ván để nhận tiền thắng!");
     notice->setVisible(NotifyDialog::Button::No, &DialogBase::hide);
     notice->show();
     settle();

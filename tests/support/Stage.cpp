@@ -32,7 +32,9 @@ public:
             std::sscanf(size, "%dx%d", &options_.width, &options_.height);
     }
 
-    Size pixelSize() const override { return {static_cast<float>(options_.width), static_cast<float>(options_.height)}; }
+    Size pixelSize() const override {
+        return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    }
     void show(const Canvas&) override {}
 
     Window& window() {
@@ -59,7 +61,8 @@ void collectShown(Node* node, std::vector<Node*>& found) {
 
 Stage::Stage() {
     director().setSurface(std::make_unique<LazySurface>());
-    soundListener_ = audio::effectPlayed().subscribe([this](const std::string& file) { sounds.push_back(file); });
+    soundListener_ =
+        audio::effectPlayed().subscribe([this](const std::string& file) { sounds.push_back(file); });
     log::observe([this](log::Level level, const std::string& line) {
         if (level == log::Level::Error)
             errors_.push_back(line);
@@ -151,7 +154,8 @@ Image Stage::capture() {
 
 void Stage::screenshot(const std::string& name) {
     const char* size = std::getenv(SizeVariable);
-    const auto folder = std::filesystem::path(files::assetFolder()).parent_path() / "tour" / (size ? size : "");
+    const auto folder =
+        std::filesystem::path(files::assetFolder()).parent_path() / "tour" / (size ? size : "");
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(savePng(capture(), folder / (name + ".png")));
 }

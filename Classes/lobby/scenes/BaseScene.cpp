@@ -25,8 +25,8 @@ void BaseScene::onEnter() {
         if (key == Key::Back && !isPaused())
             onKeyBack();
     }));
-    keepUntilExit(
-        input().touchBegan.subscribe([](Point touch) { CheatManager::getInstance()->addTouch(touch.x, touch.y); }));
+    keepUntilExit(input().touchBegan.subscribe(
+        [](Point touch) { CheatManager::getInstance()->addTouch(touch.x, touch.y); }));
 }
 
 }  // namespace korvani

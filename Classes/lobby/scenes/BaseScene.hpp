@@ -18,8 +18,12 @@ public:
     virtual void runScene(bool animated);
 
     /// The callbacks run by ascending order at every transition, with or without an animation, until cleared.
-    void addEndEnterTransitionCallback(Callback callback, int order = 0) { entered_.add(std::move(callback), order); }
-    void addBeginExitTransitionCallback(Callback callback, int order = 0) { leaving_.add(std::move(callback), order); }
+    void addEndEnterTransitionCallback(Callback callback, int order = 0) {
+        entered_.add(std::move(callback), order);
+    }
+    void addBeginExitTransitionCallback(Callback callback, int order = 0) {
+        leaving_.add(std::move(callback), order);
+    }
     BaseScene* clearTransitionAction();
 
 protected:

@@ -10,7 +10,9 @@ class ParticleColorTo final : public engine::Copyable<ParticleColorTo> {
 public:
     ParticleColorTo(float seconds, engine::Rgba to) : Copyable(seconds), to_(to) {}
 
-    static ParticleColorTo* create(float seconds, engine::Rgba to) { return engine::make<ParticleColorTo>(seconds, to); }
+    static ParticleColorTo* create(float seconds, engine::Rgba to) {
+        return engine::make<ParticleColorTo>(seconds, to);
+    }
 
 private:
     void onBegin() override;

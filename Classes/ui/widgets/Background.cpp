@@ -18,7 +18,9 @@ constexpr int Rows = 7;
 
 class Background::Impl final : public Background {
 public:
-    void updateState(BackgroundState state) override { container_->setVisible(state == BackgroundState::Tiled); }
+    void updateState(BackgroundState state) override {
+        container_->setVisible(state == BackgroundState::Tiled);
+    }
 
 private:
     void onAssignMember(Members& members) override {
@@ -46,7 +48,8 @@ private:
         const int row = index % Rows - Rows / 2;
         container_->addChild(tile);
         tile->setAnchor({0.5f, 0.5f});
-        tile->setPosition(container_->size().centre() + Point{column * tile->size().width, row * tile->size().height});
+        tile->setPosition(container_->size().centre() +
+                          Point{column * tile->size().width, row * tile->size().height});
     }
 
     void showPicture(BackgroundType type) {

@@ -25,7 +25,8 @@ public:
         };
         director().runningScene()->addChild(this, AboveDialogs);
         setPosition(window.at({0.5f, 0}));
-        run(act::sequence({riseTo(0.25f, 0.4f), riseTo(0.35f, 0.4f), riseTo(0.38f, 0.2f), act::removeSelf()}));
+        run(act::sequence(
+            {riseTo(0.25f, 0.4f), riseTo(0.35f, 0.4f), riseTo(0.38f, 0.2f), act::removeSelf()}));
     }
 
 private:
