@@ -1,6 +1,12 @@
 #include "Classes/app/LayoutClasses.hpp"
 
 #include "Classes/table/cards/CardSprite.hpp"
+#include "Classes/table/effects/ExplosionNode.hpp"
+#include "Classes/table/effects/MessageNode.hpp"
+#include "Classes/table/effects/ScoreItem.hpp"
+#include "Classes/table/effects/StarParticle.hpp"
+#include "Classes/table/effects/StarsNode.hpp"
+#include "Classes/table/effects/TurnTimer.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"
 #include "Classes/ui/widgets/AlertSprite.hpp"
@@ -31,6 +37,13 @@ void registerLayoutClasses() {
     registerLoader<CounterSprite>("CounterSprite");
     registerLoader<LogoSprite>("LogoSprite");
     registerLoader<SwitchIcon>("SwitchIcon");
+    registerLoader<StarParticle>("StarParticle");
+    registerLoader<StarsNode>("StarsNode");
+    registerLoader<StarsNode::Advance>("AdvanceStars");
+    registerLoader<TurnTimer>("TurnTimer");
+    registerLoader<ExplosionNode>("ExplosionNode");
+    registerLoader<MessageNode>("MessageNode");
+    registerLoader<ScoreItem>("ScoreItem");
     registerLoader<CardSprite>("CardSprite");
 }
 
