@@ -27,6 +27,11 @@ void stamp(Canvas& canvas, const Transform& world, const SpriteFrame* raster, Po
     canvas.picture({}, {snapped * (1 / density), raster->size() * (1 / density)}, *raster, color);
 }
 
+/// Broken UTF-8 can hold any number of bytes in few characters, so both are limited.
+std::string_view capped(std::string_view text) {
+    return firstCharacters(text.substr(0, 4 * limits::LabelCharacters), limits::LabelCharacters);
+}
+
 bool isUpright(const Transform& world) {
     return world.xAxis.x > 0 && world.xAxis.y == 0 && std::abs(world.xAxis.x - world.yAxis.y) < 1e-3f;
 }
@@ -34,7 +39,7 @@ bool isUpright(const Transform& world) {
 }  // namespace
 
 Label::Label(std::string_view text, std::string font, float fontSize)
-    : text_(firstCharacters(text, limits::LabelCharacters)), font_(std::move(font)), fontSize_(fontSize) {
+    : text_(capped(text)), font_(std::move(font)), fontSize_(fontSize) {
     setAnchor({0.5f, 0.5f});
     layOut();
 }
@@ -42,7 +47,7 @@ Label::Label(std::string_view text, std::string font, float fontSize)
 void Label::setText(std::string_view text) {
     if (text == text_)
         return;
-    text_ = firstCharacters(text, limits::LabelCharacters);
+    text_ = capped(text);
     layOut();
 }
 

@@ -1,0 +1,98 @@
+#include "engine/action/Actions.hpp"
+#include "tests/engine/EngineStage.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Scenes : EngineStage {
+    struct Witness : Node {
+        Witness(std::vector<std::string>& steps, const char* name) : steps(steps) { setName(name); }
+
+        void onEnter() override { steps.push_back(name() + " enter"); }
+        void onEntered() override { steps.push_back(name() + " entered"); }
+        void onLeaving() override { steps.push_back(name() + " leaving"); }
+        void onExit() override { steps.push_back(name() + " exit"); }
+
+        std::vector<std::string>& steps;
+    };
+
+    Scene* sceneOf(Node* node) {
+        auto* next = make<Scene>();
+        next->addChild(node);
+        return next;
+    }
+
+    std::vector<std::string> takeSteps() { return std::exchange(steps, {}); }
+
+    std::vector<std::string> steps;
+};
+
+TEST_F(Scenes, BothScenesRunDuringATransitionAndOnlyOneWithout) {
+    add<Witness>(steps, "a");
+    EXPECT_THAT(takeSteps(), ElementsAre("a enter", "a entered"));
+
+    director().runScene(sceneOf(make<Witness>(steps, "b"))->withTransition(Transition::Fade, 0.4f));
+    wait(0.3f);
+    EXPECT_THAT(takeSteps(), ElementsAre("a leaving", "b enter"));
+    wait(0.15f);
+    EXPECT_THAT(takeSteps(), ElementsAre("a exit", "b entered"));
+
+    director().runScene(sceneOf(make<Witness>(steps, "c")));
+    frame();
+    EXPECT_THAT(takeSteps(), ElementsAre("b leaving", "b exit", "c enter", "c entered"));
+}
+
+TEST_F(Scenes, ASceneAskedForInMidTransitionFirstCompletesThatOne) {
+    director().runScene(sceneOf(make<Witness>(steps, "a"))->withTransition(Transition::MoveInFromLeft, 0.4f));
+    frame();
+    director().runScene(sceneOf(make<Witness>(steps, "b")));
+    frame();
+    EXPECT_THAT(steps, ElementsAre("a enter", "a entered", "a leaving", "a exit", "b enter", "b entered"));
+}
+
+TEST_F(Scenes, AKeptNodeOutlivesItsSceneAndRunsAgainWhileTheRestIsFreed) {
+    const int before = Node::liveCount();
+    const Ptr<Node> kept = add<Witness>(steps, "kept");
+    kept->addChild(make<Witness>(steps, "child"));
+    add()->run(act::forever(act::rotateBy(1, 90)));
+    make<Node>();
+    runEmptyScene();
+    frame();
+    EXPECT_EQ(Node::liveCount(), before + 2);
+
+    takeSteps();
+    director().runScene(sceneOf(kept));
+    frame();
+    EXPECT_THAT(steps, ElementsAre("child enter", "kept enter", "child entered", "kept entered"));
+}
+
+TEST_F(Scenes, ChildrenStandByZOrderAndThenByArrival) {
+    Node* a = add();
+    Node* b = add();
+    Node* c = add();
+    a->setZOrder(1);
+    c->setZOrder(-1);
+    EXPECT_THAT(scene->children(), ElementsAre(c, b, a));
+    c->setZOrder(1);
+    EXPECT_THAT(scene->children(), ElementsAre(b, a, c));
+}
+
+TEST_F(Scenes, SpacesFollowAnchorScaleAndAClockwiseTurn) {
+    Node* outer = show(R"(<Node pos="100 100" size="40 20" anchor="0.5" scale="2" rotation="90"/>)");
+    Node* inner = make<Node>();
+    outer->addChild(inner);
+    inner->setRelativePosition({1, 0.5f});
+    EXPECT_THAT(inner->worldPosition(), IsAt(100, 60));
+    EXPECT_THAT(outer->toLocal({100, 60}), IsAt(40, 10));
+    EXPECT_THAT(outer->bounds().origin, IsAt(80, 60));
+
+    outer->setSize({80, 20});
+    EXPECT_THAT(inner->worldPosition(), IsAt(100, 20));
+    inner->moveUnder(scene);
+    EXPECT_THAT(inner->position(), IsAt(100, 20));
+}
+
+}  // namespace
+}  // namespace engine

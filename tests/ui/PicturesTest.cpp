@@ -1,0 +1,69 @@
+#include <filesystem>
+
+#include "Classes/ui/UIUtils.hpp"
+#include "engine/base/Limits.hpp"
+#include "engine/render/FrameCache.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/Files.hpp"
+#include "tests/support/LoopbackPeer.hpp"
+#include "tests/support/client/Client.hpp"
+
+namespace korvani {
+namespace {
+
+using namespace engine;
+
+struct Pictures : support::Client {
+    std::string png(int width) const {
+        savePng({width, 2, std::vector<std::uint8_t>(width * 8, 255)}, elsewhere.path("picture.png"));
+        return *files::read(elsewhere.path("picture.png"));
+    }
+
+    /// Lets `node` ask for the picture `name`, which the peer answers.
+    void download(Node* node, const std::string& name, int status, const std::string& body) {
+        UIUtils::dowloadImage(
+            peer.url("http") + name, [this, name](SpriteFrame*) { arrived.push_back(name); }, node);
+        auto connection = peer.accept();
+        connection.readRequestHead();
+        connection.respond(status, body);
+        EXPECT_TRUE(connection.clientHangsUp());
+    }
+
+    Scene* scene = launchEmpty();
+    support::ScratchFolder elsewhere;
+    support::LoopbackPeer peer;
+    std::vector<std::string> arrived;
+};
+
+TEST_F(Pictures, AReferenceReachesBuiltInAvatarsButNoFileOutsideTheResources) {
+    EXPECT_EQ(UIUtils::getSpriteFrame("12"), frames::get("avatar-id-12.png"));
+
+    png(2);
+    const std::string outside = elsewhere.path("picture.png");
+    const std::string climbing = std::filesystem::relative(outside, profile.path());
+    for (const std::string& name : {outside, climbing, std::string("123"), std::string(), std::string("%n"),
+                                    std::string("bold.ttf"), std::string(5000, 'a') + ".png"})
+        EXPECT_EQ(UIUtils::getSpriteFrame(name), nullptr) << name;
+}
+
+TEST_F(Pictures, OnlyASoundPictureOverHttpReachesANodeThatIsStillThere) {
+    Node* leaver = make<Node>();
+    scene->addChild(leaver);
+    download(leaver, "late", 200, png(2));
+    leaver->removeFromParent();
+
+    UIUtils::dowloadImage(
+        "file://" + elsewhere.path("picture.png"), [](SpriteFrame*) { FAIL(); }, scene);
+    download(scene, "absent", 404, png(2));
+    download(scene, "junk", 200, "junk");
+    download(scene, "huge", 200, png(limits::DownloadedPictureSide + 1));
+    download(scene, "good", 200, png(8));
+    ASSERT_TRUE(waitForWorkers([this] { return !arrived.empty(); }));
+
+    EXPECT_THAT(arrived, testing::ElementsAre("good"));
+    EXPECT_EQ(UIUtils::getSpriteFrame(peer.url("http") + "good")->texture()->width(), 8);
+    EXPECT_TRUE(std::filesystem::is_empty(profile.path()));
+}
+
+}  // namespace
+}  // namespace korvani
