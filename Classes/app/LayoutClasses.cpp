@@ -1,5 +1,17 @@
 #include "Classes/app/LayoutClasses.hpp"
 
+#include "Classes/lobby/gifts/ChipButton.hpp"
+#include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/lobby/gifts/FreeChipDialog.hpp"
+#include "Classes/lobby/gifts/GiftCodeDialog.hpp"
+#include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/gifts/VideoButton.hpp"
+#include "Classes/lobby/invitations/InviteNode.hpp"
+#include "Classes/lobby/menus/EventNode.hpp"
+#include "Classes/lobby/menus/FeaturesButton.hpp"
+#include "Classes/lobby/menus/FriendsButton.hpp"
+#include "Classes/lobby/menus/MailButton.hpp"
+#include "Classes/lobby/menus/SettingButton.hpp"
 #include "Classes/table/cards/CardSprite.hpp"
 #include "Classes/table/effects/ExplosionNode.hpp"
 #include "Classes/table/effects/MessageNode.hpp"
@@ -27,8 +39,19 @@ void registerLayoutClasses() {
     // Dialogs
     registerLoader<WaitingDialog>("WaitingDialog");
     registerLoader<NotifyDialog>("NotifyDialog");
+    registerLoader<DailyGiftDialog>("DailyGiftDialog");
+    registerLoader<FreeChipDialog>("FreeChipDialog");
+    registerLoader<RewardDialog>("RewardDialog");
+    registerLoader<GiftCodeDialog>("GiftCodeDialog");
 
     // Buttons
+    registerLoader<ChipButton>("ChipButton");
+    registerLoader<VideoButton>("VideoButton");
+    registerLoader<MailButton>("MailButton");
+    registerLoader<FriendsButton>("FriendsButton");
+    registerLoader<FeaturesButton>("FeaturesButton");
+    registerLoader<SettingButton>("SettingButton");
+    registerLoader<EventNode>("EventNode");
 
     // Widgets
     registerLoader<Background>("Background");
@@ -45,6 +68,7 @@ void registerLayoutClasses() {
     registerLoader<MessageNode>("MessageNode");
     registerLoader<ScoreItem>("ScoreItem");
     registerLoader<CardSprite>("CardSprite");
+    registerLoader<InviteNode>("InviteNode");
 }
 
 }  // namespace korvani

@@ -1,0 +1,53 @@
+#include "Classes/lobby/menus/EventNode.hpp"
+
+#include "Classes/table/effects/StarParticle.hpp"
+#include "Classes/ui/NotifySystem.hpp"
+#include "Classes/ui/RepeatGate.hpp"
+#include "Classes/ui/UIUtils.hpp"
+#include "Classes/ui/Widget.hpp"
+#include "engine/base/Random.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+constexpr int FewestStars = 3;
+constexpr int MostStars = 8;
+
+}  // namespace
+
+class EventNode::Impl final : public EventNode {
+    void onAssignMember(Members& members) override {
+        members.bind("btnEvent", btnEvent_);
+        members.bind("animations", animations_);
+    }
+
+    void onResolveControlSelector(Selectors& selectors) override {
+        selectors.bind("onEventClicked", &Impl::onEventClicked);
+    }
+
+    void onEnter() override {
+        UIUtils::correctButtonsSize({btnEvent_});
+        animations_->removeAllChildren();
+        for (int left = engine::random::between(FewestStars, MostStars); left > 0; --left)
+            animations_->addChild(StarParticle::openNode(animations_->size(), true, true, true));
+    }
+
+    static void onEventClicked() {
+        if (!RepeatGate::pass("EventClicked"))
+            return;
+        playSound(SoundId::ButtonClick);
+        toast("Hiện tại chưa có sự kiện bạn ạ!");
+    }
+
+    ControlButton* btnEvent_ = nullptr;
+    Node* animations_ = nullptr;
+};
+
+EventNode* EventNode::create() {
+    return make<Impl>();
+}
+
+}  // namespace korvani
