@@ -2,6 +2,7 @@
 
 #include "Classes/app/Context.hpp"
 #include "Classes/app/services/ServiceUtils.hpp"
+#include "Classes/lobby/scenes/SplashScene.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/net/NetworkManager.hpp"
 #include "Classes/net/SocketClient.hpp"
@@ -80,6 +81,8 @@ void AppDelegate::prepare() {
 
 bool AppDelegate::onLaunch() {
     prepare();
+    if (SplashScene* splash = SplashScene::openScene())
+        splash->runScene(false);
     return true;
 }
 

@@ -12,6 +12,12 @@
 #include "Classes/lobby/menus/FriendsButton.hpp"
 #include "Classes/lobby/menus/MailButton.hpp"
 #include "Classes/lobby/menus/SettingButton.hpp"
+#include "Classes/lobby/dialogs/RegisterDialog.hpp"
+#include "Classes/lobby/scenes/HomeScene.hpp"
+#include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/lobby/scenes/SplashScene.hpp"
+#include "Classes/lobby/zones/ZoneButton.hpp"
+#include "Classes/lobby/zones/ZoneNode.hpp"
 #include "Classes/table/cards/CardSprite.hpp"
 #include "Classes/table/effects/ExplosionNode.hpp"
 #include "Classes/table/effects/MessageNode.hpp"
@@ -35,6 +41,9 @@ using zk::registerLoader;
 
 void registerLayoutClasses() {
     // Screens
+    registerLoader<SplashScene>("SplashScene");
+    registerLoader<LoginScene>("LoginScene");
+    registerLoader<HomeScene>("HomeScene");
 
     // Dialogs
     registerLoader<WaitingDialog>("WaitingDialog");
@@ -52,9 +61,19 @@ void registerLayoutClasses() {
     registerLoader<FeaturesButton>("FeaturesButton");
     registerLoader<SettingButton>("SettingButton");
     registerLoader<EventNode>("EventNode");
+    registerLoader<RegisterDialog>("RegisterDialog");
+
+    // Buttons
+    registerLoader<ZoneButton::Thirteen>("ThirteenButton");
+    registerLoader<ZoneButton::ThirteenCounter>("ThirteenCounterButton");
+    registerLoader<ZoneButton::ChinesePoker>("ChinesePokerButton");
+    registerLoader<ZoneButton::SamLoc>("SamLocButton");
+    registerLoader<ZoneButton::Phom>("PhomButton");
+    registerLoader<ZoneButton::XiTo>("XiToButton");
 
     // Widgets
     registerLoader<Background>("Background");
+    registerLoader<ZoneNode>("ZoneNode");
     registerLoader<NotifyNode>("NotifyNode");
     registerLoader<AlertSprite>("AlertSprite");
     registerLoader<CounterSprite>("CounterSprite");

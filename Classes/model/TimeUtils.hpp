@@ -8,6 +8,9 @@ namespace korvani::TimeUtils {
 
 using Key = std::variant<int, std::string>;
 
+/// Runs from the last request for the table lists.
+constexpr int TableDataStopwatch = 10000;
+
 /// Starts the stopwatch, or starts it again.
 void takeBegin(const Key& key);
 

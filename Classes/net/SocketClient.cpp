@@ -39,9 +39,13 @@ SocketClient* SocketClient::getInstance() {
 }
 
 void SocketClient::setDialer(Dialer dialer) {
+    abandon();
+    dialer_ = std::move(dialer);
+}
+
+void SocketClient::abandon() {
     link_.reset();
     connecting_ = false;
-    dialer_ = std::move(dialer);
 }
 
 void SocketClient::reconect() {

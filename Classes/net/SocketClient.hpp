@@ -30,6 +30,8 @@ public:
     /// Closes the present connection and starts a new one.
     void reconect();
     void disconect();
+    /// Drops the present connection without a notice.
+    void abandon();
     bool isAvaliable() const;
 
     /// The outcome of the last `reconect` is still open.

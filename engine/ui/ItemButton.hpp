@@ -8,11 +8,11 @@ namespace engine {
 class ItemButton : public Sprite {
 public:
     ItemButton(SpriteFrame* normal, SpriteFrame* pressed, Size size) : normal_(normal), pressed_(pressed) {
+        setFrame(normal);
         setSize(size);
-        setPressed(false);
     }
 
-    void setPressed(bool pressed) {
+    virtual void setPressed(bool pressed) {
         const Size kept = size();
         setFrame(pressed ? pressed_ : normal_);
         setSize(kept);

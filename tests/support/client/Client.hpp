@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/app/AppDelegate.hpp"
+#include "engine/scene/Director.hpp"
 #include "platform/desktop/services/StandIns.hpp"
 #include "tests/support/ScratchFolder.hpp"
 #include "tests/support/Stage.hpp"
@@ -19,6 +20,11 @@ public:
 
     /// Lets a scene's transition or a dialog's slide finish.
     void settle() { wait(0.5f); }
+    /// Whether a `T` comes on screen within a few seconds. A change of scene has ended by then.
+    template <class T>
+    [[nodiscard]] bool reaches() {
+        return waitUntil([] { return find<T>() && !engine::director().isInTransition(); });
+    }
     /// Whether a toast or any other label says `text` within a few seconds.
     [[nodiscard]] bool comesToSee(std::string_view text, float seconds = 5);
 

@@ -1,0 +1,93 @@
+#include "Classes/lobby/dialogs/RegisterDialog.hpp"
+
+#include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/model/AccountManager.hpp"
+#include "Classes/net/LoginServerManager.hpp"
+#include "Classes/ui/NotifySystem.hpp"
+#include "Classes/ui/RepeatGate.hpp"
+#include "Classes/ui/UIUtils.hpp"
+#include "Classes/ui/Widget.hpp"
+#include "Classes/ui/widgets/EditBox.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t ShortestName = 5;
+constexpr std::size_t LongestName = 20;
+constexpr const char* Placeholder = "(chưa có)";
+constexpr Color PlaceholderGrey{166, 166, 166};
+constexpr float FieldFontScale = 0.8f;
+
+bool isUsername(const std::string& text) {
+    return text.size() >= ShortestName && text.size() <= LongestName &&
+           UIUtils::validText(text, ValidCharacters) == text;
+}
+
+}  // namespace
+
+class RegisterDialog::Impl final : public RegisterDialog {
+    void onAssignMember(Members& members) override {
+        members.bind("spriteBg", spriteBg_);
+        members.bind("usernameLabel", usernameLabel_);
+        members.bind("btnContinue", btnContinue_);
+    }
+
+    void onResolveControlSelector(Selectors& selectors) override {
+        selectors.bind("onContinueClicked", this, &Impl::onClicked);
+    }
+
+    void onLoaded() override {
+        usernameLabel_->setVisible(false);
+        field_ = EditBox::create(spriteBg_->size(), "blank.png");
+        field_->setPosition(usernameLabel_->position());
+        field_->setAnchor(usernameLabel_->anchor());
+        field_->setFont(usernameLabel_->font(), usernameLabel_->fontSize() * FieldFontScale);
+        field_->setTextColor(colors::White);
+        field_->setPlaceholderColor(PlaceholderGrey);
+        field_->setPlaceholder(Placeholder);
+        field_->setMaxLength(LongestName);
+        field_->setBeginCallBack([](EditBox* field) {
+            field->setText("");
+            field->setPlaceholder("");
+        });
+        field_->setReturnCallBack([](EditBox* field) { field->setPlaceholder(Placeholder); });
+        usernameLabel_->parent()->addChild(field_);
+    }
+
+    void onEnter() override {
+        RegisterDialog::onEnter();
+        AnalyticHandler::getInstance()->logDialog("RegisterDialog");
+        field_->beginEditing();
+    }
+
+    void onEntered() override { toast("Nhập USERNAME đi bạn ơi"); }
+
+    void onClicked() {
+        if (!RepeatGate::pass("RegisterClicked"))
+            return;
+        playSound(SoundId::ButtonClick);
+        if (!isUsername(field_->text()))
+            return toast("USERNAME từ 5 đến 20 ký tự hoặc số");
+        AccountManager::getInstance()->setInputUsername(field_->text());
+        LoginServerManager::getInstance()->registerAccount();
+        hide();
+    }
+
+    NineSlice* spriteBg_ = nullptr;
+    Label* usernameLabel_ = nullptr;
+    ControlButton* btnContinue_ = nullptr;
+    EditBox* field_ = nullptr;
+};
+
+RegisterDialog* RegisterDialog::create() {
+    return make<Impl>();
+}
+
+RegisterDialog* RegisterDialog::openDialog() {
+    return GReaderUtils::openNode<RegisterDialog>("dialog/RegisterDialog");
+}
+
+}  // namespace korvani

@@ -1,0 +1,206 @@
+#include "Classes/lobby/scenes/HomeScene.hpp"
+
+#include <limits>
+
+#include "Classes/app/services/AdsUtils.hpp"
+#include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/app/services/GameUtils.hpp"
+#include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/lobby/dialogs/QuitPrompt.hpp"
+#include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/lobby/zones/ZoneUIButton.hpp"
+#include "Classes/model/Data.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/model/GameTypeManager.hpp"
+#include "Classes/model/TableManager.hpp"
+#include "Classes/model/TimeUtils.hpp"
+#include "Classes/net/LoginServerManager.hpp"
+#include "Classes/net/TaskManager.hpp"
+#include "Classes/ui/NotifySystem.hpp"
+#include "Classes/ui/UIUtils.hpp"
+#include "Classes/ui/Widget.hpp"
+#include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "Classes/ui/widgets/Background.hpp"
+#include "engine/ui/ListView.hpp"
+#include "platform/Settings.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+constexpr float ZoneSlideSeconds = 5;
+constexpr float DailyGiftDelay = 1;
+/// What `data::RemainGiftTime` holds while the server has yet to be asked.
+constexpr int GiftTimeUnknown = std::numeric_limits<int>::max();
+constexpr int TapsToShowVersion = 10;
+
+ListView* makeZoneList(Size size) {
+    auto* list = make<ListView>();
+    list->setDirection(ScrollView::Direction::Horizontal);
+    list->setAnchor({0.5f, 0.5f});
+    list->setRelativePosition({0.5f, 0.5f});
+    list->setSize(size);
+    list->setScrollBar(colors::White, {2, 7});
+    list->setItems({
+        ZoneUIButton::create(ZoneButton::Thirteen::node()),
+        ZoneUIButton::create(ZoneButton::ThirteenCounter::node()),
+        ZoneUIButton::create(ZoneButton::ChinesePoker::node()),
+        ZoneUIButton::create(ZoneButton::SamLoc::node()),
+        ZoneUIButton::create(ZoneButton::Phom::node()),
+        ZoneUIButton::create(ZoneButton::XiTo::node()),
+    });
+    list->setOnItemTapped([](Node* item) { static_cast<ZoneUIButton*>(item)->getButton()->onClicked(); });
+    return list;
+}
+
+/// So that the first table list has something to show at once.
+void requestTablesOnce() {
+    static bool requested = false;
+    if (std::exchange(requested, true))
+        return;
+    TimeUtils::takeBegin(TimeUtils::TableDataStopwatch);
+    for (const RoomIndex room : RoomHelper::getTypes())
+        TableManager::getInstance()->requestData(GameTypeManager::getInstance()->getType(), room);
+}
+
+void announceDailyGift() {
+    TaskManager* tasks = TaskManager::getInstance();
+    event::DailyGiftRecieve.dispatch(tasks->getDailyChip(), tasks->getDailyRemainTime());
+    tasks->setDailyChip(0);
+    tasks->setDailyRemainTime(0);
+}
+
+// The logout button starts at the server and the features menu on the device. Each result goes on to the
+// other side if that is still signed in, and the last one returns to the login.
+
+void logOut() {
+    AnalyticHandler::getInstance()->logNoneGamePlay("Logout", "", 1);
+    LoginServerManager::getInstance()->logout();
+}
+
+void returnToLogin() {
+    LoginScene* login = LoginScene::openSignedOut(false);
+    login->addEndEnterTransitionCallback([] { toast("Đăng xuất thành công"); });
+    login->runScene(true);
+}
+
+void onServerLogout(bool ok) {
+    if (!ok)
+        return toast("Đăng xuất không thành công");
+    LoginServerManager::getInstance()->updateStatus(false);
+    if (LoginNativeManager::getInstance()->isLogin())
+        LoginNativeManager::getInstance()->logout();
+    else
+        returnToLogin();
+}
+
+void onNativeLogout(AccountType type, bool /*ok*/) {
+    LoginNativeManager::getInstance()->updateState(type, false);
+    if (LoginServerManager::getInstance()->isLogin())
+        LoginServerManager::getInstance()->logout();
+    else
+        returnToLogin();
+}
+
+/// The notice stays: this version cannot play.
+void askToUpdate() {
+    NotifyDialog* notice =
+        NotifyDialog::openDialog("Cập nhật QUELNY", "Bạn vui lòng cập nhật rồi chơi tiếp nha.");
+    notice->setVisible(NotifyDialog::Button::Ok,
+                       [](DialogBase*) { GameUtils::openUrl(platform::settings().storePageUrl); });
+    notice->show();
+}
+
+void onVersionRejected() {
+    LoginScene* login = LoginScene::openScene(false, false);
+    login->addEndEnterTransitionCallback(askToUpdate);
+    login->runScene(false);
+}
+
+}  // namespace
+
+class HomeScene::Impl final : public HomeScene {
+    Scene* getTransition(Scene* scene) override {
+        return scene->withTransition(Transition::MoveInFromLeft, TransitionSceneTime);
+    }
+
+    void onKeyBack() override { askToQuit(); }
+
+    void onAssignMember(Members& members) override {
+        members.bind("btnLogout", btnLogout_);
+        members.bind("btnShowInfo", btnShowInfo_);
+        members.bind("background", background_);
+        members.bind("scrollView", scrollView_);
+        members.bind("versionLabel", versionLabel_);
+        members.bind("inviteNode", inviteNode_);
+        members.bind("gamesContainer", gamesContainer_);
+    }
+
+    void onResolveControlSelector(Selectors& selectors) override {
+        selectors.bind("onLogoutClicked", logOut);
+        selectors.bind("onShowInfoClicked", this, &Impl::onShowInfoClicked);
+    }
+
+    void onLoaded() override {
+        versionLabel_->setVisible(false);
+        versionLabel_->setText(
+            format("v%s b%s", GameUtils::getVersion().c_str(), GameUtils::getBuildCode().c_str()));
+    }
+
+    void onEnter() override {
+        HomeScene::onEnter();
+        UIUtils::fitScreen(background_);
+        showZones();
+        event::LogoutNativeResult.listen(this, onNativeLogout);
+        event::LogoutServerResult.listen(this, onServerLogout);
+        event::InvalidGameVersion.listen(this, onVersionRejected);
+        requestTablesOnce();
+        AdsUtils::getInstance()->hideBanner();
+    }
+
+    void onEntered() override {
+        HomeScene::onEntered();
+        AnalyticHandler::getInstance()->logScreen("HomeScene");
+        if (data::RemainGiftTime.get() == GiftTimeUnknown)
+            TaskManager::getInstance()->dailyGift();
+        else
+            after(DailyGiftDelay, announceDailyGift);
+        TaskManager::getInstance()->sendVersionCode(GameVersion);
+    }
+
+    /// The list takes the place of the layout's scroll view, and slides back from the last game to the first.
+    void showZones() {
+        UIUtils::fitScrollView(scrollView_);
+        ListView* list = makeZoneList(scrollView_->size());
+        gamesContainer_->addChild(list);
+        std::exchange(scrollView_, nullptr)->removeFromParent();
+        list->jumpTo(list->maxOffset());
+        list->scrollTo(0, ZoneSlideSeconds);
+    }
+
+    void onShowInfoClicked() {
+        static int taps = 0;
+        if (++taps % TapsToShowVersion == 0)
+            versionLabel_->setVisible(true);
+    }
+
+    ControlButton* btnLogout_ = nullptr;
+    ControlButton* btnShowInfo_ = nullptr;
+    Background* background_ = nullptr;
+    ScrollView* scrollView_ = nullptr;
+    Label* versionLabel_ = nullptr;
+    Node* inviteNode_ = nullptr;
+    Node* gamesContainer_ = nullptr;
+};
+
+HomeScene* HomeScene::create() {
+    return make<Impl>();
+}
+
+HomeScene* HomeScene::openScene() {
+    return GReaderUtils::openNode<HomeScene>("HomeScene");
+}
+
+}  // namespace korvani

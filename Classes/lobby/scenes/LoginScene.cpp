@@ -1,0 +1,214 @@
+#include "Classes/lobby/scenes/LoginScene.hpp"
+
+#include "Classes/app/services/AdsUtils.hpp"
+#include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/app/services/GameUtils.hpp"
+#include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/lobby/dialogs/QuitPrompt.hpp"
+#include "Classes/lobby/dialogs/RegisterDialog.hpp"
+#include "Classes/lobby/scenes/HomeScene.hpp"
+#include "Classes/model/AccountManager.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/net/Code.hpp"
+#include "Classes/net/LoginServerManager.hpp"
+#include "Classes/net/NetworkManager.hpp"
+#include "Classes/net/SocketClient.hpp"
+#include "Classes/ui/NotifySystem.hpp"
+#include "Classes/ui/UIUtils.hpp"
+#include "Classes/ui/Widget.hpp"
+#include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "Classes/ui/dialogs/WaitingDialog.hpp"
+#include "Classes/zk/ZKDialogManager.hpp"
+#include "platform/Settings.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+GamerInfo* me() {
+    return AccountManager::getInstance()->getGamerInfo();
+}
+
+void forgetGameIdentity() {
+    LoginServerManager::getInstance()->updateStatus(false);
+    me()->clearGamerInfo();
+    AccountManager::getInstance()->updateGamerInfo();
+}
+
+void offerRetry(const std::string& title, NotifyDialog::ButtonAction retry) {
+    NotifyDialog* notice = NotifyDialog::openDialog(title, "Bạn muốn thử lại?");
+    notice->setVisible(NotifyDialog::Button::Retry, std::move(retry));
+    notice->show();
+}
+
+/// The old connection goes quietly. Its close would be announced as a loss, whose Retry leads back here.
+void connect() {
+    SocketClient::getInstance()->abandon();
+    SocketClient::getInstance()->reconect();
+}
+
+void probeNetwork() {
+    NetworkManager::getInstance()->checkInternet();
+}
+
+void connectOnceOnline() {
+    AnalyticHandler::getInstance()->logGamePlay("Reconnect", "", 1);
+    WaitingDialog* waiting = WaitingDialog::openDialog();
+    event::InternetConnection.listen(waiting, [waiting](bool online) {
+        if (waiting->isHiding())
+            return;
+        if (!online)
+            return offerRetry("Không có kết nối internet",
+                              [](DialogBase* notice) { notice->hideThen(probeNetwork); });
+        connect();
+        waiting->hide();
+    });
+    waiting->addShowEndedCallback(probeNetwork)->show();
+}
+
+void onConnectionTrouble() {
+    offerRetry("Lỗi kết nối server", [](DialogBase* notice) {
+        connect();
+        notice->hide();
+    });
+}
+
+void onServerConnected() {
+    LoginServerManager* server = LoginServerManager::getInstance();
+    if (LoginNativeManager::getInstance()->isLogin() && server->isRegister())
+        server->login();
+    else if (!me()->getThirdPartyId().empty())
+        server->checkRegister();
+}
+
+void signIn(AccountType type) {
+    playSound(SoundId::ButtonClick);
+    AnalyticHandler::getInstance()->logSocial(AccountUtils::getName(type), "Click", "");
+    forgetGameIdentity();
+    LoginNativeManager::getInstance()->login(type);
+}
+
+void onNativeResult(AccountType type, bool ok) {
+    LoginNativeManager::getInstance()->updateState(type, ok);
+    const std::string account = AccountUtils::getName(type);
+    if (!ok)
+        return toast(format("Không đăng nhập được %s!", account.c_str()));
+    if (me()->getThirdPartyId().empty())
+        return toast(format("Không lấy được username %s, nhờ bạn đăng nhập lại!", account.c_str()));
+
+    // The request would be dropped without a connection. A new one sends it when it opens.
+    if (SocketClient::getInstance()->isAvaliable())
+        LoginServerManager::getInstance()->checkRegister();
+    else if (!SocketClient::getInstance()->isConnecting())
+        connect();
+}
+
+void onServerResult(int code, const std::string& player) {
+    LoginServerManager::getInstance()->updateStatus(code == Code::Success);
+    if (code == Code::Success) {
+        AccountManager::getInstance()->updateGamerInfoByJsonFromServer(player);
+        HomeScene::openScene()->runScene(true);
+    } else if (code == Code::PlayerNotExist || code == Code::InCorrectFormat) {
+        event::RequireUsername.dispatch();
+    } else {
+        NotifyDialog::openDialog("Lỗi đăng nhập", code)->show();
+    }
+}
+
+/// A quick refusal of a name finds the dialog that sent it still sliding out.
+void askForUsername() {
+    const auto* top = dynamic_cast<RegisterDialog*>(zk::ZKDialogManager::getInstance()->getCurrentDialog());
+    if (!top || top->isHiding())
+        RegisterDialog::openDialog()->show();
+}
+
+void writeToSupport() {
+    playSound(SoundId::ButtonClick);
+    AnalyticHandler::getInstance()->logSocial("Email", "Click", "");
+    GameUtils::sendEmail(platform::settings().supportMail);
+}
+
+}  // namespace
+
+class LoginScene::Impl final : public LoginScene {
+public:
+    void setReconnects(bool reconnects) { reconnects_ = reconnects; }
+
+private:
+    Scene* getTransition(Scene* scene) override {
+        return scene->withTransition(Transition::Fade, TransitionSceneTime);
+    }
+
+    void onKeyBack() override { askToQuit(); }
+
+    void onAssignMember(Members& members) override {
+        members.bind("btnFacebook", btnFacebook_);
+        members.bind("btnGPService", btnGPService_);
+        members.bind("btnGameCenter", btnGameCenter_);
+        members.bind("btnHelp", btnHelp_);
+        members.bind("background", background_);
+        members.bind("versionLabel", versionLabel_);
+    }
+
+    void onResolveControlSelector(Selectors& selectors) override {
+        selectors.bind("onFacebookClicked", [] { signIn(AccountType::Facebook); });
+        selectors.bind("onGameServiceClicked", [this](ControlButton* sender) {
+            signIn(sender == btnGameCenter_ ? AccountType::GameCenter : AccountType::Google);
+        });
+        selectors.bind("onHelpClicked", writeToSupport);
+    }
+
+    void onLoaded() override {
+        btnGameCenter_->setVisible(false);
+        btnGPService_->setVisible(true);
+        versionLabel_->setText(format("v%s", GameUtils::getVersion().c_str()));
+    }
+
+    void onEnter() override {
+        LoginScene::onEnter();
+        UIUtils::fitScreen(background_);
+        UIUtils::correctButtonsSize({btnFacebook_, btnGPService_, btnGameCenter_, btnHelp_});
+        event::ServerConected.listen(this, onServerConnected);
+        event::ServerConectError.listen(this, onConnectionTrouble);
+        event::ServerLostConnect.listen(this, onConnectionTrouble);
+        event::LoginServerResult.listen(this, onServerResult);
+        event::RequireUsername.listen(this, askForUsername);
+        event::LoginNativeResult.listen(this, onNativeResult);
+        AdsUtils::getInstance()->hideBanner();
+    }
+
+    void onEntered() override {
+        LoginScene::onEntered();
+        AnalyticHandler::getInstance()->logScreen("LoginScene");
+        if (reconnects_)
+            connectOnceOnline();
+    }
+
+    ControlButton* btnFacebook_ = nullptr;
+    ControlButton* btnGPService_ = nullptr;
+    ControlButton* btnGameCenter_ = nullptr;
+    ControlButton* btnHelp_ = nullptr;
+    Sprite* background_ = nullptr;
+    Label* versionLabel_ = nullptr;
+    bool reconnects_ = false;
+};
+
+LoginScene* LoginScene::create() {
+    return make<Impl>();
+}
+
+LoginScene* LoginScene::openScene(bool first, bool reconnect) {
+    auto* scene = GReaderUtils::openNode<Impl>("LoginScene");
+    scene->setReconnects(reconnect && !first);
+    return scene;
+}
+
+LoginScene* LoginScene::openSignedOut(bool reconnect) {
+    me()->clearSocialInfo();
+    forgetGameIdentity();
+    return openScene(false, reconnect);
+}
+
+}  // namespace korvani

@@ -1,0 +1,25 @@
+#include "Classes/lobby/zones/ZoneUIButton.hpp"
+
+#include "engine/render/FrameCache.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+constexpr float PressedScale = 0.96f;
+
+}  // namespace
+
+ZoneUIButton::ZoneUIButton(ZoneButton* button)
+    : ItemButton(frames::get("blank.png"), frames::get("blank.png"), button->size()), button_(button) {
+    button->setRelativePosition({0.5f, 0.5f});
+    addChild(button);
+}
+
+void ZoneUIButton::setPressed(bool pressed) {
+    button_->setScale(pressed ? PressedScale : 1);
+}
+
+}  // namespace korvani

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/lobby/zones/ZoneButton.hpp"
+#include "engine/ui/ItemButton.hpp"
+
+namespace korvani {
+
+/// The list item round a zone button.
+class ZoneUIButton final : public engine::ItemButton {
+public:
+    explicit ZoneUIButton(ZoneButton* button);
+
+    static ZoneUIButton* create(ZoneButton* button) { return engine::make<ZoneUIButton>(button); }
+
+    ZoneButton* getButton() const { return button_; }
+
+    void setPressed(bool pressed) override;
+
+private:
+    ZoneButton* button_;
+};
+
+}  // namespace korvani

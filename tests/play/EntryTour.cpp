@@ -1,0 +1,47 @@
+#include "Classes/lobby/dialogs/RegisterDialog.hpp"
+#include "Classes/lobby/scenes/HomeScene.hpp"
+#include "Classes/lobby/scenes/LoginScene.hpp"
+#include "tests/support/client/Tour.hpp"
+
+namespace korvani {
+namespace {
+
+using EntryTour = support::Tour;
+
+TEST_F(EntryTour, ANewPlayerGoesFromTheSplashToTheHomeScreen) {
+    launch();
+    wait(1.2f);
+    screenshot("splash");
+
+    ASSERT_TRUE(reaches<LoginScene>());
+    settle();
+    screenshot("login");
+
+    tapText("Đăng nhập Google Play");
+    ASSERT_TRUE(reaches<RegisterDialog>());
+    settle();
+    type(PlayerName);
+    wait(1);
+    screenshot("register");
+
+    tapText("Tiếp tục");
+    ASSERT_TRUE(reaches<HomeScene>());
+    wait(6);
+    screenshot("home");
+    EXPECT_TRUE(server.player(PlayerName).line);
+}
+
+TEST_F(EntryTour, APlayerWhoLogsOutComesBackUnderTheSameName) {
+    walkToHome();
+    tap("btnLogout");
+    ASSERT_TRUE(reaches<LoginScene>());
+    EXPECT_TRUE(comesToSee("Đăng xuất thành công"));
+    EXPECT_FALSE(server.player(PlayerName).line);
+
+    tap("btnFacebook");
+    ASSERT_TRUE(reaches<HomeScene>());
+    EXPECT_EQ(&me(), &server.player(PlayerName));
+}
+
+}  // namespace
+}  // namespace korvani

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/PracticeServer.hpp"
+#include "tests/support/client/Client.hpp"
+
+namespace support {
+
+/// The real client against the real server, which keeps pace with it frame by frame: whatever one of them
+/// sends, the other has handled before the next frame. Each walk goes by touches, from the launch.
+class Tour : public Client {
+public:
+    static constexpr const char* PlayerName = "thanh_tung";
+
+    /// `adjust` may change the server's configuration.
+    explicit Tour(const std::function<void(korvani::server::Config&)>& adjust = {});
+
+    /// Ends on the login screen, connected.
+    void walkToLogin();
+    /// Signs up as a new player, and ends on the home screen once its games have stopped sliding.
+    void walkToHome(const std::string& name = PlayerName);
+
+    /// From the login screen to the home screen, for a player whom the server does not know.
+    void signUp(const std::string& name = PlayerName);
+
+    /// The local player as the server has them.
+    korvani::server::Player& me();
+
+    korvani::test::PracticeServer server;
+
+private:
+    engine::Subscription pace_;
+};
+
+}  // namespace support
