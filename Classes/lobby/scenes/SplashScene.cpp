@@ -131,7 +131,8 @@ class SplashScene::Impl final : public SplashScene {
     }
 
     /// Takes the bar and its label on to `percent`, but never back.
-    void advanceBar(float seconds, float percent, Callback then = [] {}) {
+    void advanceBar(
+        float seconds, float percent, Callback then = [] {}) {
         const float shown = bar_->percentage();
         const float target = std::clamp(percent, shown, Full);
         bar_->stopActions();
