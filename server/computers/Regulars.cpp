@@ -18,6 +18,7 @@ constexpr double Patience = 30;
 }  // namespace
 
 void Regulars::takeSeats(int count) {
+    next_.cancel();
     invited_.clear();
     for (int taken = 0; taken < count; ++taken)
         admit(pickNewcomer());

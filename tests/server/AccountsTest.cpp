@@ -1,0 +1,175 @@
+#include "tests/server/HouseFixture.hpp"
+#include "tests/support/ScratchFolder.hpp"
+
+namespace korvani::server {
+namespace {
+
+using ModuleType::Account;
+using ModuleType::Author;
+using ModuleType::Gift;
+using ModuleType::Task;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::ThrowsMessage;
+
+class Accounts : public HouseFixture {
+protected:
+    void keepOnDisk() {
+        config.database = folder.path("accounts.sqlite");
+        restart();
+    }
+
+    static int redeem(Client& client, const char* code) {
+        return client.ask(Gift, Gift::Code, {{"giftCode", code}});
+    }
+
+    static Frame claimDailyGift(Client& client) {
+        client.ask(Gift, Gift::Daily);
+        return client.last(Gift, Gift::Daily);
+    }
+
+    support::ScratchFolder folder;
+};
+
+TEST_F(Accounts, ASignInIsRefusedWithTheReason) {
+    signUp("nguyen_an");
+    const std::string computer = table(GameType::Thirteen, 1).host()->name;
+    const struct {
+        unsigned char action;
+        engine::ValueMap members;
+        int code;
+    } cases[] = {
+        {Author::CheckRegister, {}, Code::PlayerNotExist},
+        {Author::Login, {{"playerId", "nguyen_an"}}, Code::PlayerNotExist},
+        {Author::Login, {{"socialId", "id of nguyen_an"}, {"playerType", "Facebook"}}, Code::PlayerNotExist},
+        {Author::Register, {{"playerId", "four"}}, Code::InCorrectFormat},
+        {Author::Register, {{"playerId", std::string(21, 'a')}}, Code::InCorrectFormat},
+        {Author::Register, {{"playerId", "two words"}}, Code::InCorrectFormat},
+        {Author::Register, {{"playerId", "NGUYEN_AN"}}, Code::PlayerExist},
+        {Author::Register, {{"playerId", computer}}, Code::PlayerExist},
+        {Author::Register, {{"socialId", "id of nguyen_an"}}, Code::PlayerExist},
+        {Author::Register, {{"socialId", ""}}, Code::FailRegister},
+        {Author::Register, {{"playerType", "Carrier pigeon"}}, Code::FailRegister},
+    };
+    Client& stranger = connect("stranger");
+    for (const auto& [action, members, code] : cases) {
+        SCOPED_TRACE((Frame{Author, action, members}.bytes()));
+        EXPECT_EQ(stranger.signIn(action, members), code);
+        EXPECT_EQ(stranger.join(table(GameType::Thirteen, 1)), Code::PlayerNotExist);
+    }
+}
+
+TEST_F(Accounts, ASecondLoginKicksTheFirstAndALogoutFreesTheSeat) {
+    Client& first = signUp("nguyen_an");
+    Client& second = connect("nguyen_an");
+    EXPECT_EQ(second.signIn(Author::CheckRegister), Code::Success);
+    EXPECT_THAT(first.heard(Author, Author::Kick), SizeIs(1));
+    EXPECT_EQ(first.join(table(GameType::Thirteen, 1)), Code::PlayerNotExist);
+
+    house->disconnect(first.connection);
+    EXPECT_EQ(second.signIn(Author::Login), Code::Success);
+    EXPECT_THAT(second.heard(Author, Author::Kick), IsEmpty());
+    EXPECT_EQ(second.join(table(GameType::Thirteen, 1)), Code::Success);
+
+    EXPECT_EQ(second.signIn(Author::Logout), Code::Success);
+    EXPECT_FALSE(table(GameType::Thirteen, 1).hasPeople());
+    EXPECT_EQ(second.join(table(GameType::Thirteen, 1)), Code::PlayerNotExist);
+}
+
+TEST_F(Accounts, AnAvatarIsOneOfTheBuiltInPicturesAndNeverAnAddress) {
+    Client& client = connect("nguyen_an");
+    client.signIn(Author::Register, {{"avatar", "http://example.com/spy.png"}});
+    EXPECT_EQ(client.player().avatar, "1");
+    EXPECT_EQ(client.ask(Account, Account::Update, {{"avatar", "31"}}), Code::InCorrectFormat);
+    EXPECT_EQ(client.ask(Account, Account::Update, {{"avatar", "30"}, {"coin", 1}}), Code::Success);
+    EXPECT_EQ(at(client.inbox.back(), "body.avatar"), "30");
+    EXPECT_EQ(at(client.inbox.back(), "body.coin"), config.startingChips);
+}
+
+TEST_F(Accounts, AnOldClientIsToldToUpdate) {
+    Client& client = signUp("nguyen_an");
+    EXPECT_EQ(client.ask(Task, Task::Version, {{"version", 1}}), Code::Success);
+    EXPECT_EQ(client.ask(Task, Task::Version, {{"version", 0}}), Code::VersionInvalid);
+}
+
+TEST_F(Accounts, GiftsAreGivenOnceAndSurviveARestart) {
+    keepOnDisk();
+    const engine::ValueMap identity{{"socialId", "'); DROP TABLE accounts; --"}};
+    Client& before = connect("nguyen_an");
+    before.signIn(Author::Register, identity);
+    before.ask(Account, Account::Update, {{"avatar", "12"}});
+    before.ask(Task, Task::VideoSuccess);
+    EXPECT_EQ(at(claimDailyGift(before), "giftCoin"), 10'000);
+    EXPECT_EQ(redeem(before, "Quelny"), Code::Success);
+    EXPECT_EQ(redeem(before, "NOSUCHCODE"), Code::GiftCodeNotExist);
+    EXPECT_EQ(redeem(before, "TRUNGTHU"), Code::GiftCodeOut);
+    EXPECT_EQ(at(before.last(Account, Account::Update), "body.coin"), 165'000);
+
+    config.startTime += 86'000;
+    restart();
+    Client& after = connect("nguyen_an");
+    ASSERT_EQ(after.signIn(Author::Login, identity), Code::Success);
+    EXPECT_EQ(at(after.inbox.back(), "body.coin"), 165'000);
+    EXPECT_EQ(at(after.inbox.back(), "body.avatar"), "12");
+    EXPECT_EQ(redeem(after, "QUELNY"), Code::GiftCodeRecieved);
+    EXPECT_EQ(redeem(signUp("tran_binh"), "QUELNY"), Code::Success);
+
+    const Frame tooEarly = claimDailyGift(after);
+    EXPECT_EQ(at(tooEarly, "giftCoin"), 0);
+    EXPECT_EQ(at(tooEarly, "timeToNextGift"), 400);
+    wait(400);
+    EXPECT_EQ(at(claimDailyGift(after), "coin"), 175'000);
+}
+
+TEST_F(Accounts, AHandReachesTheDiskWholeOrNotAtAll) {
+    for (const bool finishes : {false, true}) {
+        config.database = folder.path(finishes ? "finished" : "cut short");
+        restart();
+        gather(GameType::Thirteen, 3);
+        deal();
+        seat(3).leave();
+        redeem(seat(1), "TANTHU");
+        if (finishes)
+            seat(2).leave();
+
+        restart();
+        const auto chipsOf = [&](const char* name) {
+            return connect(name).player().chips - config.startingChips;
+        };
+        EXPECT_EQ(chipsOf("player1"), finishes ? 20'800 : 20'000);
+        EXPECT_EQ(chipsOf("player3"), finishes ? -800 : 0);
+    }
+}
+
+TEST_F(Accounts, AGiftThatCannotBeStoredIsNotGiven) {
+    keepOnDisk();
+    Client& client = signUp("nguyen_an");
+    Database intruder(config.database);
+    intruder.run("CREATE TRIGGER full BEFORE UPDATE ON accounts BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_EQ(redeem(client, "QUELNY"), Code::Unknown);
+    EXPECT_EQ(client.player().chips, config.startingChips);
+
+    intruder.run("DROP TRIGGER full");
+    EXPECT_EQ(redeem(client, "QUELNY"), Code::Success);
+}
+
+TEST_F(Accounts, BadFilesStopTheStartWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"daily_gift = -1", "bad.toml: daily_gift: expected a whole number"},
+        {"dayly_gift = 1", "bad.toml: dayly_gift: expected the name of a setting"},
+        {"table_password = 'a b'", "bad.toml: table_password: expected 1 to 20 letters"},
+        {"[gift_codes]\nTET = 'lots'", "bad.toml: gift_codes.TET: expected a whole number"},
+        {"= =", "bad.toml: "},
+    };
+    for (const auto& [text, reason] : cases) {
+        const std::string path = folder.write("bad.toml", text);
+        EXPECT_THAT([&] { config.read(path); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+
+    config.database = folder.write("notes.txt", std::string(200, 'x'));
+    EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("notes.txt")));
+}
+
+}  // namespace
+}  // namespace korvani::server
