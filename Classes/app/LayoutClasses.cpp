@@ -18,7 +18,15 @@
 #include "Classes/lobby/scenes/SplashScene.hpp"
 #include "Classes/lobby/zones/ZoneButton.hpp"
 #include "Classes/lobby/zones/ZoneNode.hpp"
+#include "Classes/table/avatars/AdvanceAvatar.hpp"
+#include "Classes/table/avatars/AvatarNode.hpp"
+#include "Classes/table/avatars/InviteAvatar.hpp"
+#include "Classes/table/avatars/SelectAvatar.hpp"
+#include "Classes/table/avatars/SimpleAvatar.hpp"
 #include "Classes/table/cards/CardSprite.hpp"
+#include "Classes/table/chat/ChatText.hpp"
+#include "Classes/table/chat/Emotion.hpp"
+#include "Classes/table/dialogs/GamerInfoDialog.hpp"
 #include "Classes/table/effects/ExplosionNode.hpp"
 #include "Classes/table/effects/MessageNode.hpp"
 #include "Classes/table/effects/ScoreItem.hpp"
@@ -47,6 +55,7 @@ void registerLayoutClasses() {
 
     // Dialogs
     registerLoader<WaitingDialog>("WaitingDialog");
+    registerLoader<GamerInfoDialog>("GamerInfoDialog");
     registerLoader<NotifyDialog>("NotifyDialog");
     registerLoader<DailyGiftDialog>("DailyGiftDialog");
     registerLoader<FreeChipDialog>("FreeChipDialog");
@@ -86,6 +95,13 @@ void registerLayoutClasses() {
     registerLoader<ExplosionNode>("ExplosionNode");
     registerLoader<MessageNode>("MessageNode");
     registerLoader<ScoreItem>("ScoreItem");
+    registerLoader<AvatarNode>("AvatarNode");
+    registerLoader<AvatarNode::Advance>("AdvanceAvatar");
+    registerLoader<AvatarNode::Simple>("SimpleAvatar");
+    registerLoader<AvatarNode::Simple::Invite>("AvatarInvite");
+    registerLoader<AvatarNode::Select>("AvatarSelect");
+    registerLoader<Emotion>("Emotion");
+    registerLoader<ChatText>("ChatText");
     registerLoader<CardSprite>("CardSprite");
     registerLoader<InviteNode>("InviteNode");
 }
