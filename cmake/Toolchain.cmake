@@ -1,4 +1,5 @@
 option(KORVANI_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KORVANI_FUZZ "Build the libFuzzer target; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,12 @@ if(KORVANI_SANITIZE)
     add_link_options(${sanitizers})
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
+endif()
+
+if(KORVANI_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ignore.txt)
+    # The warnings are tuned for GCC, which builds everything else.
+    add_compile_options(-Wno-error)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,8 +1,9 @@
-# Shared by run.sh, test.sh and bench.sh, which source it from the repository root.
+# Shared by run.sh, test.sh, bench.sh and scripts/fuzz.sh, which source it from the repository root.
 
+# install_packages [PACKAGE...]: those of packages.txt, and any others given.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(grep -v '^#' packages.txt) "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
     done

@@ -17,6 +17,10 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
-bool Value::operator==(const Value&) const = default;
+
+// Spelt out, because clang 16 crashes on the defaulted comparison of a recursive variant.
+bool Value::operator==(const Value& other) const {
+    return content_ == other.content_;
+}
 
 }  // namespace engine
