@@ -9,14 +9,15 @@
 namespace korvani {
 namespace {
 
+using JsonUtils::Document;
 using JsonUtils::parseToVar;
 using Cards = GamerInfo::Cards;
 
 /// The last of the members that is an int. Booleans and fractions do not count here.
-std::optional<int> lastIntOf(const std::string& json, std::initializer_list<const char*> keys) {
+std::optional<int> lastIntOf(const Document& player, std::initializer_list<const char*> keys) {
     std::optional<int> last;
     for (const char* key : keys) {
-        const std::string text = JsonUtils::getJsonFromJsonByName(json, key);
+        const std::string text = JsonUtils::getJsonFromJsonByName(player, key);
         const char* const end = text.data() + text.size();
         int number = 0;
         if (const auto read = std::from_chars(text.data(), end, number);
@@ -28,16 +29,16 @@ std::optional<int> lastIntOf(const std::string& json, std::initializer_list<cons
 
 /// Leaves `list` as it is, and returns false, when the member has no elements.
 template <class Element>
-bool readList(const std::string& json, const std::string& key, std::vector<Element>& list) {
-    const std::vector<int> numbers = JsonUtils::getListIndexFromJsonByName(json, key);
+bool readList(const Document& player, const std::string& key, std::vector<Element>& list) {
+    const std::vector<int> numbers = JsonUtils::getListIndexFromJsonByName(player, key);
     if (!numbers.empty())
         list = std::vector<Element>(numbers.begin(), numbers.end());
     return !numbers.empty();
 }
 
-void readGroups(const std::string& json, const std::string& key, std::vector<Cards>& groups) {
+void readGroups(const Document& player, const std::string& key, std::vector<Cards>& groups) {
     std::vector<Cards> read;
-    for (const std::vector<int>& ids : JsonUtils::getListOfListIndexFromJsonByName(json, key))
+    for (const std::vector<int>& ids : JsonUtils::getListOfListIndexFromJsonByName(player, key))
         read.emplace_back(ids.begin(), ids.end());
     if (!read.empty())
         groups = std::move(read);
@@ -78,13 +79,13 @@ GamerInfo& GamerInfo::operator=(const GamerInfo& other) {
 }
 
 void GamerInfo::update(const std::string& json) {
-    updateAccount(json);
-    updateStanding(json);
-    updateHand(json);
+    const Document player(json);
+    updateAccount(player);
+    updateStanding(player);
+    updateHand(player);
 }
 
-void GamerInfo::updateAccount(const std::string& json) {
-    const JsonUtils::Document player(json);
+void GamerInfo::updateAccount(const Document& player) {
     parseToVar({"_userName", "playerId", "id"}, player, account_.userName);
     parseToVar({"_thirdPartyId", "socialId"}, player, account_.thirdPartyId);
     parseToVar({"_imgUrl", "avatar"}, player, account_.imgUrl);
@@ -93,37 +94,35 @@ void GamerInfo::updateAccount(const std::string& json) {
     parseToVar({"_xp", "experience", "xp"}, player, account_.xp);
     parseToVar({"_token", "token"}, player, account_.token);
     parseToVar({"star"}, player, star_);
-    if (const auto type = lastIntOf(json, {"_type", "playerType"}))
+    if (const auto type = lastIntOf(player, {"_type", "playerType"}))
         account_.type = static_cast<AccountType>(*type);
 }
 
-void GamerInfo::updateStanding(const std::string& json) {
-    const JsonUtils::Document player(json);
+void GamerInfo::updateStanding(const Document& player) {
     parseToVar({"admin"}, player, standing_.admin);
     parseToVar({"waiting"}, player, standing_.waiting);
     parseToVar({"ready"}, player, standing_.ready);
     parseToVar({"playing"}, player, standing_.playing);
 }
 
-void GamerInfo::updateHand(const std::string& json) {
-    const JsonUtils::Document player(json);
+void GamerInfo::updateHand(const Document& player) {
     parseToVar({"winCoin"}, player, hand_.winChip);
     parseToVar({"isInTurn"}, player, hand_.inTurn);
     parseToVar({"binhDone"}, player, hand_.binhDone);
     parseToVar({"baoSamStatus"}, player, hand_.statusBaoSam);
-    if (const auto rank = lastIntOf(json, {"rank", "winStatus"}))
+    if (const auto rank = lastIntOf(player, {"rank", "winStatus"}))
         hand_.rank = WinnerRankHelper::getWinnerRank(*rank);
     if (int id = 0; parseToVar({"card"}, player, id) && Card(id) != Card())
         hand_.handleCard = Card(id);
 
     // Mau binh sends its three rows under the same name as a flat hand.
-    if (!readList(json, "cards", hand_.cards))
-        readGroups(json, "cards", hand_.cardsArr);
-    readList(json, "handCards", hand_.handCards);
-    readList(json, "eatCards", hand_.eatCards);
-    readList(json, "beatCards", hand_.beatCards);
-    readGroups(json, "phomCards", hand_.phomCards);
-    readList(json, "chiPoints", hand_.chiPoints);
+    if (!readList(player, "cards", hand_.cards))
+        readGroups(player, "cards", hand_.cardsArr);
+    readList(player, "handCards", hand_.handCards);
+    readList(player, "eatCards", hand_.eatCards);
+    readList(player, "beatCards", hand_.beatCards);
+    readGroups(player, "phomCards", hand_.phomCards);
+    readList(player, "chiPoints", hand_.chiPoints);
 }
 
 std::string GamerInfo::parseLoginRequest() const {

@@ -10,6 +10,10 @@
 
 namespace korvani {
 
+namespace JsonUtils {
+class Document;
+}
+
 /// One player: the local one, or any other that the server mentions. The seat is the table's business.
 class GamerInfo {
 public:
@@ -203,9 +207,9 @@ private:
         std::vector<int> chiPoints;
     };
 
-    void updateAccount(const std::string& json);
-    void updateStanding(const std::string& json);
-    void updateHand(const std::string& json);
+    void updateAccount(const JsonUtils::Document& player);
+    void updateStanding(const JsonUtils::Document& player);
+    void updateHand(const JsonUtils::Document& player);
 
     Account account_;
     unsigned star_ = 0;

@@ -62,6 +62,8 @@ GamerInfo* GamerManager::createRecord(const std::string& json) {
 }
 
 void GamerManager::fileMe() {
+    if (myFiledName_ == me_->getUserName())
+        return;
     byName_.erase(myFiledName_);
     myFiledName_ = me_->getUserName();
     if (me_->isUserNameValidate())

@@ -246,7 +246,10 @@ template bool parseToVar(Aliases, const Document&, double&);
 template bool parseToVar(Aliases, const Document&, std::string&);
 
 std::string getJsonFromJsonByName(const std::string& json, const std::string& key) {
-    const Document document(json);
+    return getJsonFromJsonByName(Document(json), key);
+}
+
+std::string getJsonFromJsonByName(const Document& document, const std::string& key) {
     const Json* member = find(document, key);
     return member && !member->IsNull() ? toText(*member) : "";
 }
@@ -272,12 +275,20 @@ std::map<std::string, std::string> getMapChildJsonFromJsonByName(const std::stri
 }
 
 std::vector<int> getListIndexFromJsonByName(const std::string& json, const std::string& key) {
-    return intsOf(find(Document(json), key));
+    return getListIndexFromJsonByName(Document(json), key);
+}
+
+std::vector<int> getListIndexFromJsonByName(const Document& document, const std::string& key) {
+    return intsOf(find(document, key));
 }
 
 std::vector<std::vector<int>> getListOfListIndexFromJsonByName(const std::string& json,
                                                                const std::string& key) {
-    const Document document(json);
+    return getListOfListIndexFromJsonByName(Document(json), key);
+}
+
+std::vector<std::vector<int>> getListOfListIndexFromJsonByName(const Document& document,
+                                                               const std::string& key) {
     std::vector<std::vector<int>> lists;
     for (const Json& element : elementsOf(find(document, key))) {
         if (element.IsArray())

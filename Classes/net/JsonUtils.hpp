@@ -68,6 +68,12 @@ std::vector<int> getListIndexFromJsonByName(const std::string& json, const std::
 std::vector<std::vector<int>> getListOfListIndexFromJsonByName(const std::string& json,
                                                                const std::string& key);
 
+/// Three of the above, for a text that is parsed already.
+std::string getJsonFromJsonByName(const Document& document, const std::string& key);
+std::vector<int> getListIndexFromJsonByName(const Document& document, const std::string& key);
+std::vector<std::vector<int>> getListOfListIndexFromJsonByName(const Document& document,
+                                                               const std::string& key);
+
 /// The root object as a map. Numbers that are no ints become doubles; arrays and nulls become empty maps.
 engine::Value parseFromJson(const std::string& json);
 

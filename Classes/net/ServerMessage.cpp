@@ -13,7 +13,7 @@
 namespace korvani {
 
 std::vector<int> ServerMessage::numbers(const std::string& key) const {
-    std::vector<int> list = JsonUtils::getListIndexFromJsonByName(json_, key);
+    std::vector<int> list = JsonUtils::getListIndexFromJsonByName(document_, key);
     list.resize(std::min(list.size(), engine::limits::ShortListEntries));
     return list;
 }
@@ -24,7 +24,7 @@ std::vector<Card> ServerMessage::cards(const std::string& key) const {
 }
 
 ServerMessage ServerMessage::member(const std::string& key) const {
-    return ServerMessage(JsonUtils::getJsonFromJsonByName(json_, key));
+    return ServerMessage(JsonUtils::getJsonFromJsonByName(document_, key));
 }
 
 int ServerMessage::code() const {

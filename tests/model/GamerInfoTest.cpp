@@ -24,7 +24,8 @@ TEST(GamerInfo, EachMemberFollowsItsAliasRule) {
     EXPECT_FALSE(GamerInfo(R"({"admin":1})").isAdmin());
     EXPECT_EQ(GamerInfo(R"({"_type":1,"playerType":2})").getType(), AccountType::Google);
     for (const std::string other : {R"("Google")", "true", "2.0", "4294967298"})
-        EXPECT_EQ(GamerInfo(R"({"_type":1,"playerType":)" + other + "}").getType(), AccountType::GameCenter) << other;
+        EXPECT_EQ(GamerInfo(R"({"_type":1,"playerType":)" + other + "}").getType(), AccountType::GameCenter)
+            << other;
 
     EXPECT_EQ(GamerInfo(R"({"rank":1,"winStatus":-2})").getRank(), WinnerRank::None);
     GameTypeManager::getInstance()->setType(GameType::SamLoc);
@@ -88,7 +89,8 @@ TEST(Gamers, TheLocalPlayerStartsAsTheStoredCopy) {
 TEST(Gamers, ANameKeepsItsRecordForGood) {
     GamerManager* const gamers = GamerManager::getInstance();
     EventLog events;
-    const GamerInfo* const an = gamers->updateGamer(R"({"id":"an","rank":1,"winCoin":5,"coin":9})", false, false);
+    const GamerInfo* const an =
+        gamers->updateGamer(R"({"id":"an","rank":1,"winCoin":5,"coin":9})", false, false);
     for (int other = 0; other < 100; ++other)
         gamers->updateGamer(R"({"id":")" + std::to_string(other) + R"("})", false, false);
 

@@ -85,7 +85,10 @@ TEST(Positions, SeatsGoRoundFromTheLocalPlayerAndWrapAtTheLimit) {
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {4, 1, {1, 2, 3, 4}}, {4, 4, {4, 1, 2, 3}}, {2, 2, {2, 1, 2, 1}}, {0, 3, {3, 4, 1, 2}},
+        {4, 1, {1, 2, 3, 4}},
+        {4, 4, {4, 1, 2, 3}},
+        {2, 2, {2, 1, 2, 1}},
+        {0, 3, {3, 4, 1, 2}},
     };
     ScriptedServer server;
     server.signIn();

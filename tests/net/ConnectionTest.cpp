@@ -51,7 +51,8 @@ TEST_F(Connection, FramesTravelEncodedAndOnlyWhileItIsOpen) {
     EXPECT_TRUE(network->isConnect());
 
     TaskManager::getInstance()->sendVersionCode(3);
-    EXPECT_EQ(server.readFrame(), (PeerConnection::Frame{Opcode::Text, EncryptionUtils::encode(R"(d {"version":3})")}));
+    EXPECT_EQ(server.readFrame(),
+              (PeerConnection::Frame{Opcode::Text, EncryptionUtils::encode(R"(d {"version":3})")}));
 
     // Half of the two codes of a kick, and then both.
     server.writeFrame(Opcode::Text, EncryptionUtils::encode(" "));

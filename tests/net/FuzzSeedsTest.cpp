@@ -14,7 +14,8 @@ using testing::Not;
 
 std::vector<std::string> seeds() {
     std::vector<std::string> scripts;
-    for (const auto& file : std::filesystem::directory_iterator(engine::files::assetFolder() + "/../fuzz-seeds"))
+    for (const auto& file :
+         std::filesystem::directory_iterator(engine::files::assetFolder() + "/../fuzz-seeds"))
         scripts.push_back(engine::files::read(file.path()).value());
     EXPECT_THAT(scripts, Not(IsEmpty()));
     return scripts;
@@ -32,7 +33,8 @@ TEST(FuzzSeeds, EveryFrameIsDroppedWhenItsJsonIsCutShort) {
             script.erase(end, 1);
 
         // Only these two are raised whatever the frame holds.
-        EXPECT_THAT(playFrameScript(script), Each(testing::AnyOf("", "OnLoginKick", "OnGetInvitablePlayers()")));
+        EXPECT_THAT(playFrameScript(script),
+                    Each(testing::AnyOf("", "OnLoginKick", "OnGetInvitablePlayers()")));
     }
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 class GameProtocol : public ProtocolTest {
 protected:
-    void seatThree(GameType game) { server.seat({.game = game, .players = {{1, "an"}, {2, "me"}, {3, "binh"}}}); }
+    void seatThree(GameType game) {
+        server.seat({.game = game, .players = {{1, "an"}, {2, "me"}, {3, "binh"}}});
+    }
 };
 
 TEST_F(GameProtocol, EveryGameDealsAlike) {
@@ -16,7 +18,8 @@ TEST_F(GameProtocol, EveryGameDealsAlike) {
         seatThree(GameTypeHelper::getTypeByModule(module));
         server.setReady(3);
 
-        expect({module, 32, R"({@,"cards":[9,4]})", "UpdateGamerInfo(an) UpdateGamerInfo(me) UpdateGamerInfo(binh) DealCards"});
+        expect({module, 32, R"({@,"cards":[9,4]})",
+                "UpdateGamerInfo(an) UpdateGamerInfo(me) UpdateGamerInfo(binh) DealCards"});
 
         EXPECT_EQ(seated(&GamerInfo::isPlaying), "an me binh");
         EXPECT_EQ(seated(&GamerInfo::isReady) + seated(&GamerInfo::isShowControl), "");
@@ -50,8 +53,10 @@ TEST_F(GameProtocol, ARestoreRebuildsTheTableSoThatPlayGoesOn) {
 }
 
 TEST_F(GameProtocol, ARestoreDuringTheSamPhaseGivesTheLocalPlayerTheTimeLeft) {
-    server.restore({.game = GameType::SamLoc},
-                   {{"curentPlayerIdx", 3}, {"timeOutRemaning", 4}, {"onBaoSam", true}, {"playerCards", std::vector{1}}});
+    server.restore({.game = GameType::SamLoc}, {{"curentPlayerIdx", 3},
+                                                {"timeOutRemaning", 4},
+                                                {"onBaoSam", true},
+                                                {"playerCards", std::vector{1}}});
 
     EXPECT_EQ(seated(&GamerInfo::isOnBaoSam), "me binh");
     EXPECT_EQ(me().getCurrentTimeOut(), 4);
@@ -72,7 +77,8 @@ protected:
 
     const unsigned char module = GetParam();
 };
-INSTANTIATE_TEST_SUITE_P(Module, SheddingProtocol, testing::Values(35, 36, 38), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Module, SheddingProtocol, testing::Values(35, 36, 38),
+                         testing::PrintToStringParamName());
 
 TEST_P(SheddingProtocol, ARoundIsLedPlayedAndPassed) {
     expect({module, 34, R"({@,"playerIdx":2,"firstCard":0})", "NewRound(2)"});
@@ -106,15 +112,18 @@ TEST_P(SheddingProtocol, AHandIsWonAndSettled) {
     me().setInTurn(true);
 
     expectEach({
-        {module, 33, R"({@,"winPlayerIdx":1,"players":{"1":{"id":"an"}}})", "UpdateGamerInfo(an) InstantWin(1)"},
+        {module, 33, R"({@,"winPlayerIdx":1,"players":{"1":{"id":"an"}}})",
+         "UpdateGamerInfo(an) InstantWin(1)"},
         {module, 33, R"({@,"players":{"1":{"id":"an"}}})", ""},
-        {module, 40, R"({@,"players":{"1":{"id":"an","winCoin":-5}}})", "UpdateGamerInfo(an) ShowEarnChip(an)"},
+        {module, 40, R"({@,"players":{"1":{"id":"an","winCoin":-5}}})",
+         "UpdateGamerInfo(an) ShowEarnChip(an)"},
         {module, 37, R"({@,"playerIdx":2,"cards":[0,4,8],"handCards":[]})", "PlayCards(2)"},
         {module, 38, R"({@,"playerIdx":2,"rank":1})", "OnWin(2,1)"},
         {module, 38, R"({@,"playerIdx":1,"rank":7})", ""},
         {module, 38, R"({@,"playerIdx":4,"rank":2})", ""},
         {module, 39, R"({@,"players":{"3":{"id":"binh"},"2":{"id":"me","winCoin":90},"4":{}}})",
-         "UpdateGamerInfo(me) ShowEarnChip(me) UpdateGamerInfo(binh) ShowEarnChip(binh)" + unranked + " OnEndGame"},
+         "UpdateGamerInfo(me) ShowEarnChip(me) UpdateGamerInfo(binh) ShowEarnChip(binh)" + unranked +
+             " OnEndGame"},
     });
 
     EXPECT_EQ(seated(&GamerInfo::isPlaying), "an");
@@ -167,7 +176,8 @@ TEST_F(GameProtocol, MauBinhHandsAreDeclaredDoneAndCompared) {
     EXPECT_EQ(seated(&GamerInfo::isBinhDone), "an");
     EXPECT_EQ(me().getCards(), cards({7, 3}));
 
-    expect({37, 35, R"({@,"players":{"3":{"id":"binh","binhDone":false,"cards":[[1],[2,3]]}}})", "OnCompare"});
+    expect(
+        {37, 35, R"({@,"players":{"3":{"id":"binh","binhDone":false,"cards":[[1],[2,3]]}}})", "OnCompare"});
     EXPECT_EQ(seated(&GamerInfo::isBinhDone), "an binh");
     EXPECT_EQ(gamer("binh").getCardsArrAt(1), cards({2, 3}));
 }

@@ -72,10 +72,13 @@ TEST_F(LobbyProtocol, ATableListStoresItsLimitsWhateverItsCodeAndItsTablesOnSucc
     data::RequireGameChipXTime.set(2.5f, Game, Room);
 
     expectEach({
-        {33, 32, R"({"body":{"zoneId":38,"roomId":1,"minBetCoinConfig":4294967301,"minPlayersConfig":2}})", ""},
-        {33, 32, R"({"code":6,"body":{"zoneId":38,"roomId":1,"maxPlayersConfig":5,"tables":[{"tableId":1}]}})",
+        {33, 32, R"({"body":{"zoneId":38,"roomId":1,"minBetCoinConfig":4294967301,"minPlayersConfig":2}})",
+         ""},
+        {33, 32,
+         R"({"code":6,"body":{"zoneId":38,"roomId":1,"maxPlayersConfig":5,"tables":[{"tableId":1}]}})",
          "ReLogin(6) OnReciveTableData(3,1)"},
-        {33, 32, R"({"code":0,"body":{"zoneId":38,"roomId":1,"maxBetCoinConfig":90,"tables":[{"tableId":8},{},3]}})",
+        {33, 32,
+         R"({"code":0,"body":{"zoneId":38,"roomId":1,"maxBetCoinConfig":90,"tables":[{"tableId":8},{},3]}})",
          "OnReciveTableData(3,1)"},
     });
 
@@ -104,7 +107,8 @@ TEST_F(LobbyProtocol, AJoinSeatsThePlayersAndMakesItsGameRoomAndTableCurrent) {
 
     EXPECT_EQ(GameTypeManager::getInstance()->getType(), GameType::ChinesePoker);
     EXPECT_EQ(data::TableFooterSort.get(GameType::ChinesePoker), RoomIndex::SuperRich);
-    EXPECT_EQ(&table(), TableManager::getInstance()->getTable(GameType::ChinesePoker, RoomIndex::SuperRich, 4));
+    EXPECT_EQ(&table(),
+              TableManager::getInstance()->getTable(GameType::ChinesePoker, RoomIndex::SuperRich, 4));
     EXPECT_EQ(table().getChip(), 500);
     EXPECT_EQ(table().getPassword(), "pw");
     EXPECT_EQ(table().getTimerType(), TimerType::Seconds60);

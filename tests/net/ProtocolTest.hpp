@@ -33,7 +33,9 @@ protected:
     void expect(const Exchange& exchange) { expectEach({exchange}); }
 
     static GamerInfo& me() { return *GamerManager::getInstance()->me(); }
-    static GamerInfo& gamer(const std::string& name) { return *GamerManager::getInstance()->getGamers().at(name); }
+    static GamerInfo& gamer(const std::string& name) {
+        return *GamerManager::getInstance()->getGamers().at(name);
+    }
     static TableInfo& table() { return *TableManager::getInstance()->getCurrentTable(); }
 
     /// The names of the seated players, or of those of whom `holds`.

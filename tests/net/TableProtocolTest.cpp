@@ -5,11 +5,15 @@ namespace {
 
 class TableProtocol : public ProtocolTest {
 protected:
-    TableProtocol() { server.seat({.game = GameType::SamLoc, .players = {{1, "me"}, {2, "an"}, {3, "binh"}}}); }
+    TableProtocol() {
+        server.seat({.game = GameType::SamLoc, .players = {{1, "me"}, {2, "an"}, {3, "binh"}}});
+    }
 };
 
 TEST_F(TableProtocol, OnlyNoticesAboutTheCurrentTablePass) {
-    const auto chat = [](const std::string& keys) { return "{" + keys + R"(,"playerIdx":2,"message":"hi"})"; };
+    const auto chat = [](const std::string& keys) {
+        return "{" + keys + R"(,"playerIdx":2,"message":"hi"})";
+    };
 
     expectEach({
         {96, 32, chat(R"("zoneId":38,"roomId":0,"tableId":7)"), "OnMessage(an,hi)"},
@@ -31,9 +35,11 @@ TEST_F(TableProtocol, PlayersComeGetReadyAndGo) {
     gamer("binh").setPlaying(true);
 
     expectEach({
-        {34, 32, R"({@,"playerIdx":4,"player":{"playerId":"chi"}})", "UpdateGamerInfo(chi) NotifyJoin(3,0,7)"},
+        {34, 32, R"({@,"playerIdx":4,"player":{"playerId":"chi"}})",
+         "UpdateGamerInfo(chi) NotifyJoin(3,0,7)"},
         {34, 32, R"({@,"player":{"playerId":"dung"}})", "UpdateGamerInfo(dung)"},
-        {34, 32, R"({"zoneId":38,"roomId":0,"tableId":9,"playerIdx":4,"player":{"id":"em"}})", "UpdateGamerInfo(em)"},
+        {34, 32, R"({"zoneId":38,"roomId":0,"tableId":9,"playerIdx":4,"player":{"id":"em"}})",
+         "UpdateGamerInfo(em)"},
         {34, 33, R"({"code":0,"body":{"playerIdx":4,"ready":true}})", "OnReadyState(true,4,0)"},
         {34, 33, R"({"code":0,"body":{"playerIdx":3,"ready":false}})", "OnReadyState(false,3,0)"},
         {34, 33, R"({"code":0,"body":{"playerIdx":9,"ready":true}})", "OnReadyState(true,1,0)"},
@@ -61,10 +67,13 @@ TEST_F(TableProtocol, AHandBeginsOnlyOnSuccessAtThisTable) {
 
 TEST_F(TableProtocol, ASettingChangesWhatItNamesAndReplacesTheLockedSeats) {
     expectEach({
-        {34, 35, R"({"code":0,"body":{@,"action":3,"timeOut":15,"playersIdxLocked":[3]}})", "UpdateTableSetting(0,3)"},
-        {34, 35, R"({"code":0,"body":{@,"action":0,"betCoin":50,"playersIdxLocked":[4]}})", "UpdateTableSetting(0,0)"},
+        {34, 35, R"({"code":0,"body":{@,"action":3,"timeOut":15,"playersIdxLocked":[3]}})",
+         "UpdateTableSetting(0,3)"},
+        {34, 35, R"({"code":0,"body":{@,"action":0,"betCoin":50,"playersIdxLocked":[4]}})",
+         "UpdateTableSetting(0,0)"},
         {34, 35, R"({"code":10,"body":{@,"action":0,"betCoin":60}})", "UpdateTableSetting(10,255)"},
-        {34, 35, R"({"code":0,"body":{"zoneId":38,"tableId":8,"action":0,"betCoin":70}})", "UpdateTableSetting(0,0)"},
+        {34, 35, R"({"code":0,"body":{"zoneId":38,"tableId":8,"action":0,"betCoin":70}})",
+         "UpdateTableSetting(0,0)"},
         {34, 35, R"({"body":{@,"betCoin":80}})", ""},
     });
 
@@ -79,7 +88,8 @@ TEST_F(TableProtocol, ANewHostIsNotReadyAndEarlierKicksAreForgotten) {
     me().addKicked(&gamer("binh"));
 
     expectEach({
-        {34, 37, R"({@,"playerIdx":2})", "UpdateGamerInfo(me) UpdateGamerInfo(an) UpdateGamerInfo(binh) ChangeAdmin(2)"},
+        {34, 37, R"({@,"playerIdx":2})",
+         "UpdateGamerInfo(me) UpdateGamerInfo(an) UpdateGamerInfo(binh) ChangeAdmin(2)"},
         {34, 37, R"({@,"playerIdx":4})", "ChangeAdmin(4)"},
         {96, 34, R"({@,"kick":true,"kickPlayerIdx":3})", ""},
     });
@@ -106,9 +116,11 @@ TEST_F(TableProtocol, ChatAndThrowsNeedSeatedPlayers) {
     expectEach({
         {96, 32, R"({@,"playerIdx":2,"message":""})", ""},
         {96, 32, R"({@,"playerIdx":4,"message":"hi"})", ""},
-        {96, 33, R"({@,"fromPlayerIdx":2,"toPlayerIdx":1,"thingToThrough":1,"costCoin":30,"fromPlayer":{"id":"an","coin":5}})",
+        {96, 33,
+         R"({@,"fromPlayerIdx":2,"toPlayerIdx":1,"thingToThrough":1,"costCoin":30,"fromPlayer":{"id":"an","coin":5}})",
          "UpdateGamerInfo(an) ThrowItemEvent(30,1,an,me)"},
-        {96, 33, R"({@,"fromPlayerIdx":2,"toPlayerIdx":1,"thingToThrough":1,"fromPlayer":{"id":"an","coin":6}})", ""},
+        {96, 33,
+         R"({@,"fromPlayerIdx":2,"toPlayerIdx":1,"thingToThrough":1,"fromPlayer":{"id":"an","coin":6}})", ""},
         {96, 33, R"({@,"fromPlayerIdx":2,"toPlayerIdx":1,"costCoin":30})", ""},
         {96, 33, R"({@,"fromPlayerIdx":2,"toPlayerIdx":4,"thingToThrough":0,"costCoin":30})", ""},
     });

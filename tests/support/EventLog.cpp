@@ -44,9 +44,8 @@ std::string line(const std::string& key, const std::vector<std::string>& argumen
 
 template <class... Args>
 engine::Subscription append(const zk::ZKEvent<Args...>& event, std::string& text) {
-    return event.addListener([&](Args... args) {
-        text += (text.empty() ? "" : " ") + line(event.getKey(), {describe(args)...});
-    });
+    return event.addListener(
+        [&](Args... args) { text += (text.empty() ? "" : " ") + line(event.getKey(), {describe(args)...}); });
 }
 
 }  // namespace
@@ -59,12 +58,14 @@ void EventLog::record(const Events&... events) {
 EventLog::EventLog() {
     using namespace event;
     record(ServerConected, ServerLostConnect, ServerConectError, InternetConnection);
-    record(LoginServerResult, LogoutServerResult, ServerReponseDataError, OnLoginKick, ReLogin, UpdateGamerInfo);
+    record(LoginServerResult, LogoutServerResult, ServerReponseDataError, OnLoginKick, ReLogin,
+           UpdateGamerInfo);
     record(OnReciveTableData, JoinTableSuccess, JoinTableFail, ReConect);
     record(NotifyJoin, OnReadyState, OnBeginState, UpdateTableSetting, LeftTable, ChangeAdmin, OnNewGame);
     record(OnMessage, ThrowItemEvent, OnGameKick, OnGameKickImpl, OnGetInvitablePlayers, OnInvite);
     record(GiftCodeResult, InvalidGameVersion, VideoServerResult);
-    record(DealCards, InstantWin, NewRound, OnPassTurn, ChangeTurn, PlayCards, OnWin, ShowEarnChip, OnEndGame);
+    record(DealCards, InstantWin, NewRound, OnPassTurn, ChangeTurn, PlayCards, OnWin, ShowEarnChip,
+           OnEndGame);
     record(StartRaiseSam, PlayerSubmitBaoSam, PlayerSubmitBoSam, EndRaiseSam, PlayerBaoMot, PlayerChanSam);
     record(event::chinesepoker::OnRangeDone, event::chinesepoker::OnCompare);
 
