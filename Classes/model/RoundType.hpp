@@ -1,8 +1,24 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "Classes/model/EnumTable.hpp"
+
 namespace korvani::chinesepoker {
 
 /// The steps of a Mau binh comparison, and the two timelines of the player's own hand.
 enum class RoundType { None, Top, Middle, Bottom, Ace, End, Minimize, Maximize };
+
+namespace RoundTypeHelper {
+
+/// The name of the round's timeline; empty for `None` and for an unknown round.
+inline std::string getAnimationName(RoundType round) {
+    constexpr std::array Names{"",         "Round1",   "Round2",   "Round3",
+                               "RoundAce", "RoundEnd", "minimize", "maximize"};
+    return rowOf<const char*>(Names, round, "");
+}
+
+}  // namespace RoundTypeHelper
 
 }  // namespace korvani::chinesepoker

@@ -4,6 +4,8 @@
 #include <map>
 #include <numeric>
 
+#include "Classes/rules/ChinesePokerRows.hpp"
+
 namespace korvani::server {
 namespace {
 
@@ -29,18 +31,14 @@ int chiForSpecial(GroupType type) {
     return SpecialHands.contains(type) ? SpecialHands.at(type) : 0;
 }
 
-Group slice(const Cards& cards, int first, int count) {
-    return Group(Cards(cards.begin() + first, cards.begin() + first + count));
-}
-
 }  // namespace
 
 Arrangement::Arrangement(const Logic& rules, const Cards& cards)
-    : rules_(rules), rows_{slice(cards, 0, 3), slice(cards, 3, 5), slice(cards, 8, 5)} {
-    const bool isOutOfOrder = hasRowsOutOfOrder();
+    : rules_(rules), rows_(chinesepoker::rowsOf(cards)) {
+    const bool isOutOfOrder = chinesepoker::isOutOfOrder(rules, rows_);
     specialChi_ = chiForSpecial(rules.parseType(Group(cards)));
     if (!isSpecial() && !isOutOfOrder)
-        specialChi_ = chiForSpecial(threeOfOneKind());
+        specialChi_ = chiForSpecial(chinesepoker::threeOfOneKind(rules, rows_));
     isFoul_ = isOutOfOrder && !isSpecial();
 }
 
@@ -59,20 +57,6 @@ Arrangement::Duel Arrangement::against(const Arrangement& other, bool countAces)
     const int sweep = duel.lostEveryRow ? -SweepChi : std::ranges::min(duel.rows) > 0 ? SweepChi : 0;
     duel.total = std::accumulate(duel.rows.begin(), duel.rows.end(), duel.aces + sweep);
     return duel;
-}
-
-bool Arrangement::hasRowsOutOfOrder() const {
-    return rules_.canBeat(rows_[Bottom], rows_[Middle]) || rules_.canBeat(rows_[Bottom], rows_[Top]) ||
-           rules_.canBeat(rows_[Middle], rows_[Top]);
-}
-
-/// As the client names them: a straight flush counts as a flush, never as a straight.
-GroupType Arrangement::threeOfOneKind() const {
-    const auto isFlush = [this](const Group& row) { return rules_.isSuit(row); };
-    const auto isStraight = [&](const Group& row) { return rules_.isSequence(row) && !isFlush(row); };
-    if (std::ranges::all_of(rows_, isFlush))
-        return TreeSuitable;
-    return std::ranges::all_of(rows_, isStraight) ? TreeSeq : Nothing;
 }
 
 int Arrangement::chiForRow(int row, const Arrangement& other) const {

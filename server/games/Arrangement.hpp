@@ -34,8 +34,6 @@ public:
     Duel against(const Arrangement& other, bool countAces) const;
 
 private:
-    bool hasRowsOutOfOrder() const;
-    GroupType threeOfOneKind() const;
     int chiForRow(int row, const Arrangement& other) const;
     int aceCount() const;
 
