@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/model/Data.hpp"
+#include "Classes/model/GameTypeManager.hpp"
+
+/// What the player has chosen to look at in the table list. The room and the column are kept for each game.
+namespace korvani::Browsing {
+
+/// The stopwatch that tells the age of the tables.
+constexpr int TablesStopwatch = 10000;
+
+inline GameType game() {
+    return GameTypeManager::getInstance()->getType();
+}
+
+inline bool gameChanged() {
+    return game() != GameTypeManager::getInstance()->getPrevType();
+}
+
+inline RoomIndex room() {
+    return data::TableFooterSort.get(game());
+}
+
+inline HeaderIndex column() {
+    return data::TableHeaderSort.get(game());
+}
+
+}  // namespace korvani::Browsing

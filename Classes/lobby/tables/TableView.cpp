@@ -1,0 +1,55 @@
+#include "Classes/lobby/tables/TableView.hpp"
+
+#include <algorithm>
+
+#include "Classes/lobby/dialogs/PasswordDialog.hpp"
+#include "Classes/lobby/tables/RowButton.hpp"
+#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/ui/SoundManager.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+/// The list holds nothing else.
+const RowButton* asButton(const Node* item) {
+    return static_cast<const RowButton*>(item);
+}
+
+}  // namespace
+
+TableView::TableView() {
+    setOnItemTapped([](const Node* item) {
+        playSound(SoundId::ButtonClick);
+        onItemClicked(asButton(item)->getRow()->getTableInfo());
+    });
+}
+
+void TableView::addMapItems(const Rows& rows) {
+    std::vector<Node*> buttons = items();
+    for (const auto& [position, button] : rows) {
+        button->getRow()->updateUI();
+        buttons.push_back(button);
+    }
+    showRows(std::move(buttons));
+}
+
+void TableView::sortItems(Comparator goesBefore) {
+    std::vector<Node*> buttons = items();
+    std::ranges::stable_sort(buttons, goesBefore, asButton);
+    showRows(std::move(buttons));
+}
+
+void TableView::showRows(std::vector<Node*> buttons) {
+    for (std::size_t index = 0; index < buttons.size(); ++index)
+        asButton(buttons[index])->getRow()->setStriped(index % 2 == 1);
+    setItems(std::move(buttons));
+}
+
+void TableView::onItemClicked(const TableInfo* table) {
+    PasswordDialog::showDialog(table);
+}
+
+}  // namespace korvani
