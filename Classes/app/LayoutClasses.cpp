@@ -1,5 +1,7 @@
 #include "Classes/app/LayoutClasses.hpp"
 
+#include "Classes/lobby/dialogs/PasswordDialog.hpp"
+#include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/gifts/ChipButton.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
 #include "Classes/lobby/gifts/FreeChipDialog.hpp"
@@ -12,10 +14,13 @@
 #include "Classes/lobby/menus/FriendsButton.hpp"
 #include "Classes/lobby/menus/MailButton.hpp"
 #include "Classes/lobby/menus/SettingButton.hpp"
-#include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/scenes/SplashScene.hpp"
+#include "Classes/lobby/scenes/TableSelectScene.hpp"
+#include "Classes/lobby/tables/FilterButton.hpp"
+#include "Classes/lobby/tables/QuickPlayButton.hpp"
+#include "Classes/lobby/tables/SheetRow.hpp"
 #include "Classes/lobby/zones/ZoneButton.hpp"
 #include "Classes/lobby/zones/ZoneNode.hpp"
 #include "Classes/table/avatars/AdvanceAvatar.hpp"
@@ -52,11 +57,13 @@ void registerLayoutClasses() {
     registerLoader<SplashScene>("SplashScene");
     registerLoader<LoginScene>("LoginScene");
     registerLoader<HomeScene>("HomeScene");
+    registerLoader<TableSelectScene>("TableSelectScene");
 
     // Dialogs
     registerLoader<WaitingDialog>("WaitingDialog");
     registerLoader<GamerInfoDialog>("GamerInfoDialog");
     registerLoader<NotifyDialog>("NotifyDialog");
+    registerLoader<PasswordDialog>("PasswordDialog");
     registerLoader<DailyGiftDialog>("DailyGiftDialog");
     registerLoader<FreeChipDialog>("FreeChipDialog");
     registerLoader<RewardDialog>("RewardDialog");
@@ -64,6 +71,8 @@ void registerLayoutClasses() {
 
     // Buttons
     registerLoader<ChipButton>("ChipButton");
+    registerLoader<FilterButton>("FilterButton");
+    registerLoader<QuickPlayButton>("QuickPlayButton");
     registerLoader<VideoButton>("VideoButton");
     registerLoader<MailButton>("MailButton");
     registerLoader<FriendsButton>("FriendsButton");
@@ -82,6 +91,7 @@ void registerLayoutClasses() {
 
     // Widgets
     registerLoader<Background>("Background");
+    registerLoader<SheetRow>("SheetRow");
     registerLoader<ZoneNode>("ZoneNode");
     registerLoader<NotifyNode>("NotifyNode");
     registerLoader<AlertSprite>("AlertSprite");

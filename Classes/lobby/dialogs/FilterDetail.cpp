@@ -58,7 +58,8 @@ class FilterDetail::Impl final : public FilterDetail {
         {data::HideEmptyTable, "btnHideEmptyTable", "hideEmptyTableSprite", "onHideEmptyTableClicked"},
         {data::HideFullTable, "btnHideFullTable", "hideFullTableSprite", "onHideFullTableClicked"},
         {data::HideLockedTable, "btnHideLockedTable", "hideLockedTableSprite", "onHideLockedTableClicked"},
-        {data::ShowFittingTable, "btnShowFittingTable", "showFittingTableSprite", "onShowFittingTableClicked"},
+        {data::ShowFittingTable, "btnShowFittingTable", "showFittingTableSprite",
+         "onShowFittingTableClicked"},
     }};
 };
 

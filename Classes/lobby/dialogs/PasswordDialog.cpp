@@ -24,7 +24,8 @@ class PasswordDialog::Impl final : public PasswordDialog {
 public:
     static void showWaiting(const TableInfo* table, const std::string& password) {
         TableWait::forSeat([table, password] {
-            TableManager::getInstance()->requestJoin(Browsing::game(), Browsing::room(), table->getId(), password);
+            TableManager::getInstance()->requestJoin(Browsing::game(), Browsing::room(), table->getId(),
+                                                     password);
         });
     }
 

@@ -2,6 +2,10 @@
 
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/lobby/gifts/ChipButton.hpp"
+#include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/scenes/HomeScene.hpp"
+#include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/tables/Browsing.hpp"
 #include "Classes/lobby/tables/FilterButton.hpp"
 #include "Classes/lobby/tables/QuickPlayButton.hpp"
@@ -29,7 +33,7 @@ constexpr int SceneTag = 100;
 
 /// The chosen room comes first, since the player is waiting for that one.
 void reloadTablesData(GameType game, RoomIndex chosen, bool wait) {
-    TimeUtils::takeBegin(Browsing::TablesStopwatch);
+    TimeUtils::takeBegin(TimeUtils::TableDataStopwatch);
     TableManager::getInstance()->requestData(game, chosen);
     for (const RoomIndex room : RoomHelper::getTypes()) {
         if (room != chosen)
@@ -57,7 +61,7 @@ void onLostConnection() {
         return;
     NotifyDialog* notice = NotifyDialog::openDialog("Mất kết nối", "Bạn đăng nhập lại nhé!");
     notice->setVisible(NotifyDialog::Button::Retry, [](DialogBase* dialog) {
-        dialog->hideThen([] { /*LOGIN*/ });
+        dialog->hideThen([] { LoginScene::openScene(false, true)->runScene(true); });
     });
     notice->show();
 }
@@ -67,8 +71,10 @@ void onVideoResult(bool watched) {
         TaskManager::getInstance()->watchVideoDone();
 }
 
-void onGiftCodeResult(int code, const std::string&, long long /*chips*/) {
-    if (code != Code::Success)
+void onGiftCodeResult(int code, const std::string&, long long chips) {
+    if (code == Code::Success)
+        RewardDialog::announce(chips);
+    else
         toast(code);
 }
 
@@ -91,7 +97,8 @@ public:
 
     void runScene(bool animated) override {
         if (Browsing::gameChanged()) {
-            for (const auto& [room, tables] : TableManager::getInstance()->getGameTableIndexInfos(Browsing::game())) {
+            for (const auto& [room, tables] :
+                 TableManager::getInstance()->getGameTableIndexInfos(Browsing::game())) {
                 for (const auto& [position, table] : tables)
                     table->requestNeedLayout();
             }
@@ -106,6 +113,7 @@ private:
         members.bind("background", background_);
         members.bind("tableBoard", board_);
         members.bind("filterButton", filter_);
+        members.bind("chipButton", chips_);
         members.bind("quickPlayButton", quickPlay_);
     }
 
@@ -126,7 +134,8 @@ private:
 
     void onEntered() override {
         if (std::exchange(wait_, false))
-            TableWait::forTables([] { TableManager::getInstance()->requestData(Browsing::game(), Browsing::room()); });
+            TableWait::forTables(
+                [] { TableManager::getInstance()->requestData(Browsing::game(), Browsing::room()); });
         TableSelectScene::onEntered();
         AnalyticHandler::getInstance()->logScreen("TableSelectScene");
     }
@@ -145,7 +154,10 @@ private:
         listen(event::RequestTableData, reloadTablesData);
         listen(event::JoinTableSuccess, onJoinSuccess);
         listen(event::JoinTableFail, onJoinFail);
+        listen(event::OnLoginKick, [] { LoginScene::openSignedOut(false)->runScene(true); });
+        listen(event::ReLogin, [](int) { LoginScene::openSignedOut(true)->runScene(true); });
         listen(event::ServerLostConnect, onLostConnection);
+        listen(event::VideoServerResult, RewardDialog::announce);
         listen(event::VideoResult, onVideoResult);
         listen(event::UpdateGamerInfo, onGamerUpdated);
         listen(event::GiftCodeResult, onGiftCodeResult);
@@ -154,6 +166,7 @@ private:
     static void onBackClicked() {
         playSound(SoundId::ButtonClick);
         AnalyticHandler::getInstance()->logKeyPress("Back-Click", "", 1);
+        HomeScene::openScene()->runScene(true);
     }
 
     static void onRefreshClicked() {
@@ -166,6 +179,7 @@ private:
     Background* background_ = nullptr;
     TableBoard* board_ = nullptr;
     FilterButton* filter_ = nullptr;
+    ChipButton* chips_ = nullptr;
     QuickPlayButton* quickPlay_ = nullptr;
 
     std::vector<Subscription> listeners_;

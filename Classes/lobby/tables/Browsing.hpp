@@ -6,9 +6,6 @@
 /// What the player has chosen to look at in the table list. The room and the column are kept for each game.
 namespace korvani::Browsing {
 
-/// The stopwatch that tells the age of the tables.
-constexpr int TablesStopwatch = 10000;
-
 inline GameType game() {
     return GameTypeManager::getInstance()->getType();
 }

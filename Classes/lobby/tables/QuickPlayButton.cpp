@@ -9,7 +9,8 @@ namespace korvani {
 
 void QuickPlayButton::onClicked() {
     playSound(SoundId::ButtonClick);
-    TableWait::forSeat([] { TableManager::getInstance()->requestQuickJoin(Browsing::game(), Browsing::room()); });
+    TableWait::forSeat(
+        [] { TableManager::getInstance()->requestQuickJoin(Browsing::game(), Browsing::room()); });
 }
 
 }  // namespace korvani

@@ -11,7 +11,15 @@ namespace korvani {
 /// The pooled rows of one room, grouped by the kinds of table that the filters tell apart.
 class RoomRows {
 public:
-    enum class ItemType { Shown = 1, Empty = 2, Full = 4, Locked = 8, Unaffordable = 16, Joinable = 32, Pooled = 64 };
+    enum class ItemType {
+        Shown = 1,
+        Empty = 2,
+        Full = 4,
+        Locked = 8,
+        Unaffordable = 16,
+        Joinable = 32,
+        Pooled = 64
+    };
 
     explicit RoomRows(RoomIndex room) : room_(room) {}
 

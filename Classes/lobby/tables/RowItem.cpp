@@ -4,7 +4,7 @@
 #include "Classes/lobby/tables/StatusBar.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/model/TableInfo.hpp"
-#include "Classes/table/TurnTimer.hpp"
+#include "Classes/table/effects/TurnTimer.hpp"
 #include "Classes/ui/Widget.hpp"
 
 namespace korvani {

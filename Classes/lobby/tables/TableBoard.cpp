@@ -1,5 +1,6 @@
 #include "Classes/lobby/tables/TableBoard.hpp"
 
+#include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/lobby/tables/TableContainer.hpp"
 #include "Classes/lobby/tables/TableTitle.hpp"
 #include "Classes/ui/Widget.hpp"
@@ -22,6 +23,7 @@ void TableBoard::onAssignMember(Members& members) {
 
 void TableBoard::onEnter() {
     updateUIUX();
+    InviteNode::listen(this, inviteSlot_);
 }
 
 }  // namespace korvani

@@ -71,7 +71,8 @@ void HeaderButton::sendSelectedOneEvent(TableButtonState look) {
 
 void HeaderButton::onEnter() {
     TableButton::onEnter();
-    event::TableUpdateHeaderSort.listen(this, [this](HeaderIndex column) { onTabChosen(static_cast<int>(column)); });
+    event::TableUpdateHeaderSort.listen(
+        this, [this](HeaderIndex column) { onTabChosen(static_cast<int>(column)); });
     event::TableUpdateHeaderSelectedUIState.listen(this, &HeaderButton::onSelectedLook);
 }
 
@@ -86,7 +87,8 @@ void FooterButton::sendSelectedOneEvent(TableButtonState look) {
 
 void FooterButton::onEnter() {
     TableButton::onEnter();
-    event::TableUpdateFooterSort.listen(this, [this](RoomIndex room) { onTabChosen(static_cast<int>(room)); });
+    event::TableUpdateFooterSort.listen(this,
+                                        [this](RoomIndex room) { onTabChosen(static_cast<int>(room)); });
     event::TableUpdateFooterSelectedUIState.listen(this, &FooterButton::onSelectedLook);
 }
 

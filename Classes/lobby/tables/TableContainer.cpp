@@ -112,7 +112,7 @@ private:
     /// The first visit is to "the same game" too, so the age of the tables counts only once some have come.
     bool hasFreshTables() const {
         return !Browsing::gameChanged() && listedGame_ == Browsing::game() &&
-               TimeUtils::getDeltaMicroseconds(Browsing::TablesStopwatch, true) <= DeltaLoadingTables;
+               TimeUtils::getDeltaMicroseconds(TimeUtils::TableDataStopwatch, true) <= DeltaLoadingTables;
     }
 
     void onTableData(GameType game, RoomIndex index) {

@@ -41,9 +41,9 @@ void forSeat(Request request) {
 }
 
 bool isWaitingForSeat() {
-    return std::ranges::any_of(zk::ZKDialogManager::getInstance()->getDialogs(), [](const zk::ZKDialog* dialog) {
-        return dialog->name() == SeatSpinnerName && !dialog->isHiding();
-    });
+    return std::ranges::any_of(
+        zk::ZKDialogManager::getInstance()->getDialogs(),
+        [](const zk::ZKDialog* dialog) { return dialog->name() == SeatSpinnerName && !dialog->isHiding(); });
 }
 
 void openTable() {
