@@ -12,7 +12,7 @@ if [[ -z ${DISPLAY-}${WAYLAND_DISPLAY-}${SDL_VIDEODRIVER-} ]]; then
     exec ctest --test-dir build --label-regex '^play$' --parallel "$(nproc)" --output-on-failure --no-tests=error
 fi
 
-build build all
+build build game
 
 # The value of one of the client's flags. The last one counts, as it does for the client.
 flag_value() {
@@ -40,12 +40,14 @@ if (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
     port=0
 fi
 
-exec {announcement}< <(umask 077 && exec "$bin/korvani-server" --port $port --database "$database" --settings "$settings")
-server=$!
-trap 'kill $(jobs -p) $server 2>/dev/null || true' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+coproc server {
+    umask 077
+    exec "$bin/korvani-server" --port $port --database "$database" --settings "$settings"
+}
 
 # The server's first line is "listening on URL". Without one it has said what is wrong.
-read -r _ _ url <&"$announcement"
+read -r _ _ url <&"${server[0]}"
 
 "$bin/korvani" --server "$url" "$@" &
-wait -n $! $server
+wait -n
