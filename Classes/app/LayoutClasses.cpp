@@ -8,12 +8,16 @@
 #include "Classes/lobby/gifts/GiftCodeDialog.hpp"
 #include "Classes/lobby/gifts/RewardDialog.hpp"
 #include "Classes/lobby/gifts/VideoButton.hpp"
+#include "Classes/lobby/invitations/InviteDialog.hpp"
 #include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/lobby/menus/EventNode.hpp"
 #include "Classes/lobby/menus/FeaturesButton.hpp"
 #include "Classes/lobby/menus/FriendsButton.hpp"
 #include "Classes/lobby/menus/MailButton.hpp"
 #include "Classes/lobby/menus/SettingButton.hpp"
+#include "Classes/lobby/profile/AvatarButton.hpp"
+#include "Classes/lobby/profile/AvatarDialog.hpp"
+#include "Classes/lobby/profile/MeInfoDialog.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/scenes/SplashScene.hpp"
@@ -68,6 +72,9 @@ void registerLayoutClasses() {
     registerLoader<FreeChipDialog>("FreeChipDialog");
     registerLoader<RewardDialog>("RewardDialog");
     registerLoader<GiftCodeDialog>("GiftCodeDialog");
+    registerLoader<MeInfoDialog>("MeInfoDialog");
+    registerLoader<AvatarDialog>("AvatarDialog");
+    registerLoader<InviteDialog>("InviteDialog");
 
     // Buttons
     registerLoader<ChipButton>("ChipButton");
@@ -80,6 +87,7 @@ void registerLayoutClasses() {
     registerLoader<SettingButton>("SettingButton");
     registerLoader<EventNode>("EventNode");
     registerLoader<RegisterDialog>("RegisterDialog");
+    registerLoader<AvatarButton>("AvatarButton");
 
     // Buttons
     registerLoader<ZoneButton::Thirteen>("ThirteenButton");
@@ -88,6 +96,7 @@ void registerLayoutClasses() {
     registerLoader<ZoneButton::SamLoc>("SamLocButton");
     registerLoader<ZoneButton::Phom>("PhomButton");
     registerLoader<ZoneButton::XiTo>("XiToButton");
+    registerLoader<AvatarButton>("AvatarButton");
 
     // Widgets
     registerLoader<Background>("Background");

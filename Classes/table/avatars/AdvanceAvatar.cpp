@@ -1,5 +1,6 @@
 #include "Classes/table/avatars/AdvanceAvatar.hpp"
 
+#include "Classes/lobby/invitations/InviteDialog.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/model/InfoUtils.hpp"
@@ -191,9 +192,9 @@ private:
         if (!RepeatGate::pass("AddClicked"))
             return;
         playSound(SoundId::ButtonClick);
-        if (auto* dialog = GReaderUtils::openNode<DialogBase>("dialog/InviteDialog"))
-            dialog->addShowEndedCallback([] { TaskManager::getInstance()->requestInvitablePlayers(); })
-                ->show();
+        InviteDialog::openDialog()
+            ->addShowEndedCallback([] { TaskManager::getInstance()->requestInvitablePlayers(); })
+            ->show();
     }
 
     AvatarState state_{};

@@ -1,0 +1,84 @@
+#include "Classes/lobby/invitations/InviteDialog.hpp"
+
+#include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/model/GamerInfo.hpp"
+#include "Classes/net/TaskManager.hpp"
+#include "Classes/table/avatars/GamersNode.hpp"
+#include "Classes/table/avatars/InviteAvatar.hpp"
+#include "Classes/ui/Widget.hpp"
+#include "engine/ui/ScrollView.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t Columns = 3;
+constexpr float RowHeight = 112;
+
+}  // namespace
+
+class InviteDialog::Impl final : public InviteDialog {
+    using Cell = AvatarNode::Simple::Invite;
+
+    void onAssignMember(Members& members) override {
+        members.bind("scrollView", scrollView_);
+        members.bind("messageLabel", message_);
+        members.bind("grid", grid_);
+    }
+
+    void onEnter() override {
+        InviteDialog::onEnter();
+        AnalyticHandler::getInstance()->logDialog("InviteDialog");
+        scrollView_->jumpTo(0);
+        event::OnGetInvitablePlayers.listen(this, &Impl::list);
+    }
+
+    void list(const std::vector<GamerInfo*>& gamers) {
+        std::size_t filled = 0;
+        for (Node* child : grid_->children()) {
+            auto* cell = dynamic_cast<Cell*>(child);
+            child->setVisible(cell && filled < gamers.size());
+            if (child->isVisible())
+                fill(cell, gamers[filled++]);
+        }
+        message_->setVisible(gamers.empty());
+        if (!gamers.empty())
+            dropLastRows((grid_->children().size() - filled) / Columns);
+    }
+
+    void fill(Cell* cell, GamerInfo* gamer) {
+        cell->setGamer(gamer);
+        cell->updateUI();
+        cell->setClickCallback([this, gamer] {
+            if (!isHiding())
+                TaskManager::getInstance()->inviteViaId(gamer->getUserName());
+            hide();
+        });
+    }
+
+    /// The grid itself stays whole, for the next list: its unused end hangs below what can be scrolled to.
+    void dropLastRows(std::size_t rows) {
+        const float dropped = static_cast<float>(rows) * RowHeight;
+        scrollView_->content()->setSize({grid_->size().width, grid_->size().height - dropped});
+        grid_->setY(-dropped);
+        scrollView_->jumpTo(0);
+    }
+
+    ScrollView* scrollView_ = nullptr;
+    Label* message_ = nullptr;
+    GamersNode* grid_ = nullptr;
+};
+
+InviteDialog* InviteDialog::create() {
+    zk::registerLoader<GamersNode>("GamersNode");
+    return make<Impl>();
+}
+
+InviteDialog* InviteDialog::openDialog() {
+    return GReaderUtils::openNode<InviteDialog>("dialog/InviteDialog");
+}
+
+}  // namespace korvani

@@ -1,0 +1,222 @@
+#include <limits>
+
+#include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/lobby/gifts/FreeChipDialog.hpp"
+#include "Classes/lobby/gifts/GiftCodeDialog.hpp"
+#include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/model/Data.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/model/GamerManager.hpp"
+#include "Classes/ui/widgets/EditBox.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "tests/lobby/LobbyWidgets.hpp"
+
+namespace korvani::test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr int MostSeconds = std::numeric_limits<int>::max();
+constexpr Point OutsideTheDialog{5, 5};
+
+struct Gifts : LobbyWidgets {
+    Gifts() : videoListener(event::VideoResult.addListener([this](bool ok) { videosWatched += ok; })) {}
+
+    void nextGiftIn(int seconds) {
+        server.send(ModuleType::Gift, ModuleType::Gift::Daily,
+                    {{"playerId", "me"}, {"timeToNextGift", seconds}});
+    }
+
+    void letTheVideoEnd() { wait(platform::desktop::CountdownVideo::Seconds + 1); }
+
+    int videosWatched = 0;
+    Subscription videoListener;
+};
+
+TEST_F(Gifts, TheChipButtonFollowsThePlayersChips) {
+    Node* button = place("button/ChipButton");
+    EXPECT_THAT(texts(button), ElementsAre("100.000"));
+    GamerManager::getInstance()->me()->setChip(1'250'000);
+    event::GamerInfoNotifyEvent.dispatch();
+    EXPECT_THAT(texts(button), ElementsAre("1.250.000"));
+}
+
+TEST_F(Gifts, TheLobbysChipButtonShowsTheWaitAndThenClaimsTheGift) {
+    Node* button = place("button/ChipButton");
+    wait(1.5f);
+    nextGiftIn(90);
+    wait(10.1f);
+    press(button);
+    EXPECT_TRUE(sees("01m:20s"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    press("btnGet");
+
+    wait(80);
+    press(button);
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(Field(&Request::module, ModuleType::Gift)));
+}
+
+TEST_F(Gifts, TheChipButtonIgnoresOnlyTheClicksJustAfterTheFirst) {
+    Node* button = place("button/ChipButton");
+    wait(1.5f);
+    nextGiftIn(0);
+    press(button);
+    press(button);
+    EXPECT_EQ(server.takeRequests().size(), 1);
+    EXPECT_EQ(clicksHeard(), 2);
+
+    wait(2);
+    tap(button);
+    tap(button);
+    EXPECT_EQ(server.takeRequests().size(), 2);
+}
+
+TEST_F(Gifts, AGiftThatComesDueIsLeftForTheHomeScreenToAskFor) {
+    nextGiftIn(3);
+    place("button/ChipButton");
+    wait(2.5f);
+    EXPECT_EQ(data::RemainGiftTime.get(), 3);
+    wait(2);
+    EXPECT_EQ(data::RemainGiftTime.get(), MostSeconds);
+}
+
+TEST_F(Gifts, AtATableThereIsNeitherGiftNorVideoWhateverWaitTheServerNamed) {
+    Node* button = place("button/ChipButton");
+    button->setTag(0);
+    wait(1.5f);
+    const std::pair<int, const char*> cases[] = {{0, "00m:02s"},
+                                                 {86402, "01d:00h"},
+                                                 {86403, "__:__"},
+                                                 {MostSeconds, "__:__"},
+                                                 {-MostSeconds - 1, "__:__"}};
+    for (const auto& [seconds, shown] : cases) {
+        nextGiftIn(seconds);
+        wait(2.1f);
+        press(button);
+        EXPECT_TRUE(sees(shown)) << seconds;
+        EXPECT_TRUE(sees("Không thể xem video trong bàn chơi!"));
+        EXPECT_FALSE(find("btnWatch"));
+        press("btnOk");
+    }
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(Gifts, TheFreeChipDialogStartsOneVideoWithoutAClickOrSaysThereIsNone) {
+    FreeChipDialog::openDialog(60, false)->offer();
+    settle();
+    press(OutsideTheDialog);
+    press("btnWatch");
+    letTheVideoEnd();
+    EXPECT_EQ(videosWatched, 1);
+    EXPECT_EQ(clicksHeard(), 0);
+    EXPECT_EQ(openDialogs(), 0);
+
+    services.videoAds.setAvailable(false);
+    FreeChipDialog::openDialog(60, false)->offer();
+    settle();
+    EXPECT_TRUE(sees("Rất tiếc, không có video lúc này!"));
+    EXPECT_FALSE(find("btnWatch"));
+}
+
+TEST_F(Gifts, OnlyADailyGiftWithChipsIsCelebrated) {
+    DailyGiftDialog::announce(0, 0);
+    EXPECT_EQ(openDialogs(), 0);
+
+    DailyGiftDialog::announce(0, 3700);
+    settle();
+    EXPECT_TRUE(sees("01h:01m"));
+    EXPECT_FALSE(find("chipLabel"));
+    EXPECT_FALSE(find<ParticleSystem>());
+    press("btnOk");
+
+    DailyGiftDialog::announce(10'000, 86'400);
+    settle();
+    EXPECT_TRUE(sees("10.000"));
+    EXPECT_FALSE(find("waiting"));
+    EXPECT_TRUE(find<ParticleSystem>());
+    press("btnGet");
+    EXPECT_EQ(timesHeard("daily_bonus.mp3"), 1);
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Gifts, AButtonWithoutAnActionOnlyClicks) {
+    DailyGiftDialog::openDialog(500, 60)->show();
+    settle();
+    press("btnGet");
+    EXPECT_EQ(clicksHeard(), 1);
+    EXPECT_EQ(openDialogs(), 1);
+}
+
+TEST_F(Gifts, ARewardIsToldInFullAndInShort) {
+    RewardDialog::announce(2'500'000);
+    settle();
+    EXPECT_TRUE(sees("2.500.000 chip"));
+    EXPECT_TRUE(sees("Chúc mừng, bạn đã nhận được 2.5M chip!"));
+    EXPECT_TRUE(find<ParticleSystem>());
+    press(OutsideTheDialog);
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
+    Node* button = place("button/VideoButton");
+    EXPECT_TRUE(sees("1"));
+    press(button);
+    letTheVideoEnd();
+    EXPECT_EQ(videosWatched, 1);
+
+    services.videoAds.setAvailable(false);
+    event::VideoStatusEvent.dispatch();
+    EXPECT_FALSE(sees("1"));
+    press(button);
+    press(button);
+    EXPECT_TRUE(sees("Hiện chưa có VIDEO, bạn thử lại sau nhé."));
+    EXPECT_EQ(clicksHeard(), 2);
+}
+
+struct GiftCodes : LobbyWidgets {
+    GiftCodes() {
+        GiftCodeDialog::openDialog()->show();
+        settle();
+    }
+
+    void enter(const std::string& code) {
+        tap(find<EditBox>());
+        type(code);
+        pressEnter();
+        tap("btnContinue");
+    }
+};
+
+TEST_F(GiftCodes, ABadCodeIsRefusedAndTheDialogStays) {
+    EXPECT_TRUE(comesToSee("Nhập mã quà tặng đi bạn ơi"));
+    const std::pair<const char*, const char*> cases[] = {{"", "Mã quà tặng không được rỗng."},
+                                                         {"TET-2026", "Mã quà tặng chỉ bao gồm kí tự và số."},
+                                                         {"quà", "Mã quà tặng chỉ bao gồm kí tự và số."}};
+    for (const auto& [code, complaint] : cases) {
+        enter(code);
+        EXPECT_TRUE(comesToSee(complaint)) << code;
+        EXPECT_EQ(find<EditBox>()->text(), "");
+        wait(4);
+    }
+    press(OutsideTheDialog);
+    EXPECT_EQ(openDialogs(), 1);
+    press("btnNo");
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(GiftCodes, AGoodCodeIsSentOnceAsTypedUpToTwentyCharacters) {
+    enter("Tet_2026_abcdefghijkLOST");
+    tap("btnContinue");
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(Request{ModuleType::Gift, ModuleType::Gift::Code,
+                                                           R"({"giftCode":"Tet_2026_abcdefghijk"})"}));
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+}  // namespace
+}  // namespace korvani::test

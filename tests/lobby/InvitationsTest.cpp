@@ -1,0 +1,115 @@
+#include "Classes/lobby/invitations/InviteDialog.hpp"
+#include "Classes/lobby/invitations/InviteNode.hpp"
+#include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "engine/ui/ScrollView.hpp"
+#include "tests/lobby/LobbyWidgets.hpp"
+
+namespace korvani::test {
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Inviting : LobbyWidgets {
+    Inviting() {
+        server.seat();
+        server.takeRequests();
+        InviteDialog::openDialog()->show();
+        settle();
+    }
+
+    void offer(int count) {
+        ValueVector players;
+        for (int n = 1; n <= count; ++n)
+            players.emplace_back(Player{.seat = 2, .name = "guest" + std::to_string(n)}.toJson());
+        server.send(ModuleType::Invite, ModuleType::Invite::Get, {{"players", players}});
+        frame();
+    }
+};
+
+TEST_F(Inviting, EachListIsLaidOutFromTheWholeGrid) {
+    offer(1);
+    const Point firstPlace = findAll("btnInvite").front()->worldPosition();
+    const struct {
+        int offered;
+        std::size_t shown;
+        int rows;
+    } cases[] = {{4, 4, 2}, {4, 4, 2}, {40, 30, 10}, {3, 3, 1}, {10, 10, 4}};
+    for (const auto& [offered, shown, rows] : cases) {
+        offer(offered);
+        EXPECT_EQ(findAll("btnInvite").size(), shown);
+        EXPECT_EQ(find<ScrollView>()->content()->size().height, rows * 112) << offered;
+        EXPECT_EQ(findAll("btnInvite").front()->worldPosition(), firstPlace) << offered;
+        EXPECT_FALSE(find("messageLabel"));
+    }
+
+    offer(0);
+    EXPECT_THAT(findAll("btnInvite"), IsEmpty());
+    EXPECT_TRUE(find("messageLabel"));
+}
+
+TEST_F(Inviting, ATapInvitesThatPlayerAndClosesTheDialog) {
+    offer(5);
+    press(findAll("btnInvite").back());
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(server.requestAtTable(ModuleType::Invite, ModuleType::Invite::Send,
+                                                  {{"invitePlayerId", "guest5"}})));
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+struct Invited : LobbyWidgets {
+    Invited() {
+        Node* slot = make<Node>();
+        slot->setPosition(windowSize().at({0.5f, 1}));
+        scene->addChild(slot);
+        InviteNode::listen(slot, slot);
+    }
+
+    void invitedBy(const std::string& name, int table) {
+        server.send(ModuleType::Invite, ModuleType::Invite::Received,
+                    {{"zoneId", int{ModuleType::Game::SamLoc}},
+                     {"roomId", 1},
+                     {"tableId", table},
+                     {"betCoin", 20'000},
+                     {"password", "pw" + std::to_string(table)},
+                     {"invitePlayer", Player{.seat = 2, .name = name}.toJson()}});
+        settle();
+    }
+};
+
+TEST_F(Invited, TheNewestInvitationIsTheOneAccepted) {
+    invitedBy("an", 3);
+    invitedBy("binh%s", 12);
+    EXPECT_THAT(texts(), ElementsAre("binh%s mời bạn chơi",
+                                     GameTypeHelper::getVeryShortGameNameByType(GameType::SamLoc) +
+                                         " - Đại gia - Bàn 12",
+                                     "Cược 20.000", "Từ chối", "Vào bàn"));
+    press("btnOk");
+    EXPECT_THAT(
+        server.takeRequests(),
+        ElementsAre(AllOf(Field(&Request::action, ModuleType::Table::Select::Join),
+                          Field(&Request::json, AllOf(HasSubstr(R"("pw12")"), HasSubstr(R"("roomId":1)"),
+                                                      HasSubstr(R"("tableId":12)"))))));
+    EXPECT_FALSE(find<InviteNode>());
+}
+
+TEST_F(Invited, ABannerGoesWhenDeclinedOrLeftAloneEvenUnderADialog) {
+    invitedBy("an", 3);
+    press("btnNo");
+    EXPECT_FALSE(find<InviteNode>());
+
+    invitedBy("an", 3);
+    NotifyDialog::openDialog("", "")->show();
+    wait(7.5f);
+    EXPECT_TRUE(find<InviteNode>());
+    wait(0.6f);
+    EXPECT_FALSE(find<InviteNode>());
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace korvani::test
