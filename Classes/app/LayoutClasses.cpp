@@ -22,6 +22,7 @@
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/scenes/SplashScene.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
+#include "Classes/table/scene/GameScene.hpp"
 #include "Classes/lobby/tables/FilterButton.hpp"
 #include "Classes/lobby/tables/QuickPlayButton.hpp"
 #include "Classes/lobby/tables/SheetRow.hpp"
@@ -62,6 +63,7 @@ void registerLayoutClasses() {
     registerLoader<LoginScene>("LoginScene");
     registerLoader<HomeScene>("HomeScene");
     registerLoader<TableSelectScene>("TableSelectScene");
+    registerLoader<GameScene>("GameScene");
 
     // Dialogs
     registerLoader<WaitingDialog>("WaitingDialog");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/layout/Members.hpp"
 #include "engine/render/Sprite.hpp"
@@ -13,8 +13,10 @@ namespace korvani {
 template <class Key>
 class PictureSet {
 public:
+    using Names = std::vector<std::pair<Key, const char*>>;
+
     /// Binds the named members, and hides them.
-    void bind(engine::Members& members, std::initializer_list<std::pair<Key, const char*>> names) {
+    void bind(engine::Members& members, const Names& names) {
         for (const auto& [key, name] : names)
             members.bind(name, pictures_[key]);
         std::erase_if(pictures_, [](const auto& entry) { return !entry.second; });

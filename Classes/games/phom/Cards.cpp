@@ -1,0 +1,48 @@
+#include "Classes/games/phom/Cards.hpp"
+
+#include <algorithm>
+
+#include "engine/action/Actions.hpp"
+
+namespace korvani::phom {
+
+using namespace engine;
+
+namespace {
+
+constexpr float DrawSeconds = 0.2f;
+constexpr float SettledSeconds = 0.22f;
+
+/// Flies the last hidden slot, or else the first, from the pile to its own place. Returns that slot.
+CardSprite* drawInto(const CardSprites& slots, Point pile, Size pileCard) {
+    const auto hidden = std::find_if_not(slots.rbegin(), slots.rend(), std::mem_fn(&Node::isVisible));
+    CardSprite* slot = hidden == slots.rend() ? slots.front() : *hidden;
+    Action* flight = act::together({act::rotateTo(DrawSeconds, slot->rotation()),
+                                    act::moveTo(DrawSeconds, slot->position()),
+                                    act::scaleTo(DrawSeconds, slot->scale())});
+
+    slot->setZOrder(std::ranges::max(slots, {}, &Node::zOrder)->zOrder());
+    slot->setVisible(true);
+    slot->setRotation(0);
+    slot->setPosition(slot->parent()->toLocal(pile));
+    slot->setScale(slot->scale() * (pileCard.width / slot->worldBounds().size.width));
+    slot->run(flight);
+    return slot;
+}
+
+}  // namespace
+
+void DrawingHand::getCardFromBoard(Card card, Point pile, Size pileCard) {
+    drawInto(getCards(), pile, pileCard)->setCard(card);
+    after(SettledSeconds, [this] {
+        // Not in the order of the list, which a touch has reversed.
+        sortCards();
+        arrange(false);
+    });
+}
+
+void DrawingStack::getCardFromBoard(Card, Point pile, Size pileCard) {
+    drawInto(getCards(), pile, pileCard);
+}
+
+}  // namespace korvani::phom

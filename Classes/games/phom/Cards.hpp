@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Classes/table/cards/CardFamily.hpp"
+
+namespace korvani::phom {
+
+inline constexpr CardStyle Style{.slots = 10, .folder = "phom", .selectMark = "PhomCardSeclect"};
+
+/// A container that cards from the draw pile fly into.
+class Drawing {
+public:
+    /// The pile's place and the size of its cards are in world space.
+    virtual void getCardFromBoard(Card card, engine::Point pile, engine::Size pileCard) = 0;
+
+protected:
+    ~Drawing() = default;
+};
+
+/// The drawn card waits beside the row, and cannot be selected until the hand is next filled.
+class DrawingHand : public OwnHand, public Drawing {
+public:
+    using OwnHand::OwnHand;
+
+    void getCardFromBoard(Card card, engine::Point pile, engine::Size pileCard) override;
+};
+
+class DrawingStack : public DealStack, public Drawing {
+public:
+    using DealStack::DealStack;
+
+    void getCardFromBoard(Card card, engine::Point pile, engine::Size pileCard) override;
+};
+
+using Cards = CardFamily<Style, DrawingHand, DrawingStack>;
+
+}  // namespace korvani::phom

@@ -1,0 +1,28 @@
+#include "Classes/games/phom/Gamer.hpp"
+
+#include "Classes/games/phom/Cards.hpp"
+#include "Classes/model/GamerInfo.hpp"
+#include "engine/layout/Members.hpp"
+
+namespace korvani::phom {
+
+void Gamer::getCardFromBoard(engine::Point pile, engine::Size pileCard) {
+    auto* cards = dynamic_cast<Drawing*>(isBottom() ? getHandCards() : getDealCards());
+    if (cards && gamer())
+        cards->getCardFromBoard(gamer()->getHandleCard(), pile, pileCard);
+}
+
+void Gamer::onAssignMember(engine::Members& members) {
+    TurnGamer::onAssignMember(members);
+    members.bind("resultCards1", resultCards_[0]);
+    members.bind("resultCards2", resultCards_[1]);
+    members.bind("resultCards3", resultCards_[2]);
+}
+
+void Gamer::onLoaded() {
+    TurnGamer::onLoaded();
+    for (GamerCards* row : resultCards_)
+        row->setVisible(false);
+}
+
+}  // namespace korvani::phom

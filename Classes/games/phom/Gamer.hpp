@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/table/seats/FourSeats.hpp"
+#include "Classes/table/seats/TurnGamer.hpp"
+
+namespace korvani::phom {
+
+/// A seat that draws from the pile. It has three rows for melds, which nothing shows yet.
+class Gamer : public TurnGamer, public FourSeats<Gamer> {
+public:
+    /// Flies the card that the player has drawn into the own hand, or onto an opponent's stack.
+    void getCardFromBoard(engine::Point pile, engine::Size pileCard);
+
+private:
+    void onAssignMember(engine::Members& members) override;
+    void onLoaded() override;
+
+    std::array<GamerCards*, 3> resultCards_{};
+};
+
+}  // namespace korvani::phom
