@@ -17,9 +17,9 @@ constexpr float SettledSeconds = 0.22f;
 CardSprite* drawInto(const CardSprites& slots, Point pile, Size pileCard) {
     const auto hidden = std::find_if_not(slots.rbegin(), slots.rend(), std::mem_fn(&Node::isVisible));
     CardSprite* slot = hidden == slots.rend() ? slots.front() : *hidden;
-    Action* flight = act::together({act::rotateTo(DrawSeconds, slot->rotation()),
-                                    act::moveTo(DrawSeconds, slot->position()),
-                                    act::scaleTo(DrawSeconds, slot->scale())});
+    Action* flight =
+        act::together({act::rotateTo(DrawSeconds, slot->rotation()),
+                       act::moveTo(DrawSeconds, slot->position()), act::scaleTo(DrawSeconds, slot->scale())});
 
     slot->setZOrder(std::ranges::max(slots, {}, &Node::zOrder)->zOrder());
     slot->setVisible(true);

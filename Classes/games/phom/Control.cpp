@@ -43,7 +43,8 @@ void Control::onAssignMember(Members& members) {
 void Control::onResolveControlSelector(Selectors& selectors) {
     TurnControl::onResolveControlSelector(selectors);
     selectors.bind("onRangeDoneClicked", onFireClicked);
-    for (const char* name : {"onSendCardsClicked", "onShowPhomClicked", "onCreatePhomClicked", "onRePhomClicked"})
+    for (const char* name :
+         {"onSendCardsClicked", "onShowPhomClicked", "onCreatePhomClicked", "onRePhomClicked"})
         selectors.bind(name, [] {});
 }
 

@@ -63,7 +63,8 @@ void Board::onEnter() {
 
 void Board::clearSoon() {
     cancelClearing();
-    clearing_ = run(act::sequence({act::delay(LastPlaySeconds), act::call([] { event::ClearPlayCard.dispatch(); })}));
+    clearing_ =
+        run(act::sequence({act::delay(LastPlaySeconds), act::call([] { event::ClearPlayCard.dispatch(); })}));
 }
 
 void Board::cancelClearing() {

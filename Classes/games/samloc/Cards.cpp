@@ -23,7 +23,8 @@ void sortInReadingOrder(CardSprites& sprites) {
         group.add(sprite->getCard());
     const bool isRun = liesWithin(Logic::getInstance()->parseType(group), GroupType::Sequence);
     const bool endsInAce = group.count(RankType::Ace) > 0 && group.count(RankType::King) > 0;
-    std::ranges::sort(sprites, isRun && !endsInAce ? sortCardSpriteSamlocReserveOnHand : sortCardSpriteSamlocReserve);
+    std::ranges::sort(sprites,
+                      isRun && !endsInAce ? sortCardSpriteSamlocReserveOnHand : sortCardSpriteSamlocReserve);
 }
 
 }  // namespace korvani::samloc

@@ -39,8 +39,9 @@ void Gamer::onEnter() {
         if (seats(seat))
             showAnswer(false, true);
     });
-    event::StartRaiseSamReconect.listen(
-        this, [this] { showAnswer(hasAnswered(GamerInfo::SamDeclared), hasAnswered(GamerInfo::SamDeclined)); });
+    event::StartRaiseSamReconect.listen(this, [this] {
+        showAnswer(hasAnswered(GamerInfo::SamDeclared), hasAnswered(GamerInfo::SamDeclined));
+    });
     event::EndRaiseSam.listen(this, [this](int declarer) { showAnswer(seats(declarer), false); });
     event::PlayerBaoMot.listen(this, [this](int seat) {
         if (seats(seat))

@@ -8,7 +8,9 @@ namespace korvani::samloc {
 /// A seat that also tells whether its player has declared Sam, has declined, or is down to one card.
 class Gamer : public TurnGamer, public FourSeats<Gamer> {
 public:
-    void setDealCardsVisible(bool visible, bool /*all*/) override { TurnGamer::setDealCardsVisible(visible, true); }
+    void setDealCardsVisible(bool visible, bool /*all*/) override {
+        TurnGamer::setDealCardsVisible(visible, true);
+    }
     void animation() override { GamerNode::animation(); }
 
 private:

@@ -42,7 +42,8 @@ void BoardFour::dealCards() {
     std::vector<Action*> flights;
     for (CardSprite* card : dealOrder_)
         flights.push_back(act::on(card, deal(card, static_cast<int>(flights.size()) + 1)));
-    dealing_ = run(act::sequence({act::together(flights), act::call([] { event::DealCardsDone.dispatch(); })}));
+    dealing_ =
+        run(act::sequence({act::together(flights), act::call([] { event::DealCardsDone.dispatch(); })}));
 }
 
 void BoardFour::updateGamers() {
@@ -94,7 +95,8 @@ void BoardFour::onEnter() {
     event::ChangeAdmin.listen(this, &BoardFour::updateGamers);
     event::ShowSetting.listen(this, &BoardFour::showSettings);
     event::OnNewGame.listen(this, &BoardFour::onNewGame);
-    event::ClearPlayCard.listen(this, [this] { after(ClearDelay, [this] { playCardNode_->removeAllChildren(); }); });
+    event::ClearPlayCard.listen(
+        this, [this] { after(ClearDelay, [this] { playCardNode_->removeAllChildren(); }); });
 }
 
 void BoardFour::onEntered() {

@@ -24,8 +24,9 @@ void PlayArea::age(Node* area) {
         card->setTag(card->tag() + 1);
         card->setZOrder(card->zOrder() - 1);
         if (card->tag() > Beaten) {
-            card->run(act::sequence(
-                {act::together({act::moveBy(FadeSeconds, Lift), act::fadeOut(FadeSeconds)}), act::removeSelf()}));
+            card->run(
+                act::sequence({act::together({act::moveBy(FadeSeconds, Lift), act::fadeOut(FadeSeconds)}),
+                               act::removeSelf()}));
         } else if (auto* sprite = dynamic_cast<CardSprite*>(card)) {
             sprite->makeDisable();
             sprite->run(act::moveBy(LiftSeconds, Lift));

@@ -75,7 +75,8 @@ bool SheddingBoard::fly(GamerNode* from, const std::vector<Card>& cards) {
 
 void SheddingBoard::celebrate(Fanfare fanfare) {
     // Run by the board, because a dialog may have paused the scene.
-    run(act::on(director().runningScene(), EarthQuake::create(QuakeSecondsPerPoint * fanfare.quake, fanfare.quake)));
+    run(act::on(director().runningScene(),
+                EarthQuake::create(QuakeSecondsPerPoint * fanfare.quake, fanfare.quake)));
     if (!fanfare.banner)
         return;
     hideBanners();

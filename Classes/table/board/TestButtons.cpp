@@ -56,7 +56,8 @@ void TestButtons::assign(Members& members) {
 }
 
 void TestButtons::resolve(Selectors& selectors) {
-    selectors.bind("onTestClicked", [](ControlButton* sender) { Trials.at(sender->name())(seating::seatOf(me())); });
+    selectors.bind("onTestClicked",
+                   [](ControlButton* sender) { Trials.at(sender->name())(seating::seatOf(me())); });
 }
 
 }  // namespace korvani

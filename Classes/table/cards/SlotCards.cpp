@@ -36,7 +36,9 @@ void SlotCards::_sortCards(CardSprites& sprites) const {
 }
 
 bool SlotCards::holds(const std::vector<Card>& cards) const {
-    const auto isGiven = [&](const CardSprite* slot) { return std::ranges::count(cards, slot->getCard()) > 0; };
+    const auto isGiven = [&](const CardSprite* slot) {
+        return std::ranges::count(cards, slot->getCard()) > 0;
+    };
     return cards.size() == activeCards_.size() && std::ranges::all_of(activeCards_, isGiven);
 }
 

@@ -12,8 +12,9 @@ namespace {
 constexpr float TapSlack = 0.3f;
 
 std::optional<int> indexAt(const CardSprites& cards, Point world) {
-    const auto hit = std::ranges::find_if(
-        cards, [world](const CardSprite* card) { return card->bounds().contains(card->parent()->toLocal(world)); });
+    const auto hit = std::ranges::find_if(cards, [world](const CardSprite* card) {
+        return card->bounds().contains(card->parent()->toLocal(world));
+    });
     return hit == cards.end() ? std::nullopt : std::optional<int>(hit - cards.begin());
 }
 
@@ -71,7 +72,8 @@ void Swipe::paint(int first, int last, CardAction action) {
 }
 
 void Swipe::paintCrossed() {
-    const bool isAtStartEnd = currentIndex_ == startIndex_ && (startIndex_ == minIndex_ || startIndex_ == maxIndex_);
+    const bool isAtStartEnd =
+        currentIndex_ == startIndex_ && (startIndex_ == minIndex_ || startIndex_ == maxIndex_);
     if (!isAtStartEnd) {
         paint(minIndex_, currentIndex_ - 1, CardAction::Rest);
         paint(currentIndex_ + 1, maxIndex_, CardAction::Selected);

@@ -57,7 +57,8 @@ void GamerControl::updateStateBtn() {
 }
 
 void GamerControl::invisibleControls() {
-    for (Node* node : std::initializer_list<Node*>{btnBegin_, btnReady_, readySprite_, btnReadyCancel_, btnSetting_})
+    for (Node* node :
+         std::initializer_list<Node*>{btnBegin_, btnReady_, readySprite_, btnReadyCancel_, btnSetting_})
         node->setVisible(false);
     enableReadyGesture(false);
 }

@@ -24,11 +24,11 @@ void RankNode::play(WinnerRank rank) {
 RankNode::Pictures RankNode::places(Pictures more) {
     using enum WinnerRank;
     more.insert(more.end(), {{First, "1stSprite"},
-                 {Second, "2ndSprite"},
-                 {Third, "3thSprite"},
-                 {Fourth, "4thSprite"},
-                 {Win, "winSprite"},
-                 {Dead, "deadSprite"}});
+                             {Second, "2ndSprite"},
+                             {Third, "3thSprite"},
+                             {Fourth, "4thSprite"},
+                             {Win, "winSprite"},
+                             {Dead, "deadSprite"}});
     return more;
 }
 

@@ -15,18 +15,22 @@ void announceSetting(unsigned char kind, const TableInfo& table) {
     using Setting = struct ModuleType::Table::Other::Control::Setting;
 
     switch (kind) {
-    case Setting::BetChip:
-        return toast("Chủ phòng vừa cập nhật chip ván bài " + InfoUtils::formatWithCommas(table.getChip()));
-    case Setting::Pass:
-        return toast(table.getPassword().empty() ? "Chủ phòng vừa xoá mật khẩu" : "Chủ phòng vừa cập nhật mật khẩu");
-    case Setting::MaxPlayer:
-        event::TableSettingImpl.dispatch();
-        return toast(format("Chủ phòng vừa cập nhật số người chơi %d", static_cast<int>(table.getCurrentMaxTableSize())));
-    case Setting::Time:
-        return toast(format("Chủ phòng vừa cập nhật thời gian %ds", TimerTypeHelper::getValue(table.getTimerType())));
-    case Setting::Ace:
-        Logic::ChinesePoker::getInstance()->setChiAce(table.getChiAt());
-        return toast(table.getChiAt() ? "Chủ phòng vừa chọn chi Át" : "Chủ phòng bỏ chọn chi Át");
+        case Setting::BetChip:
+            return toast("Chủ phòng vừa cập nhật chip ván bài " +
+                         InfoUtils::formatWithCommas(table.getChip()));
+        case Setting::Pass:
+            return toast(table.getPassword().empty() ? "Chủ phòng vừa xoá mật khẩu"
+                                                     : "Chủ phòng vừa cập nhật mật khẩu");
+        case Setting::MaxPlayer:
+            event::TableSettingImpl.dispatch();
+            return toast(format("Chủ phòng vừa cập nhật số người chơi %d",
+                                static_cast<int>(table.getCurrentMaxTableSize())));
+        case Setting::Time:
+            return toast(format("Chủ phòng vừa cập nhật thời gian %ds",
+                                TimerTypeHelper::getValue(table.getTimerType())));
+        case Setting::Ace:
+            Logic::ChinesePoker::getInstance()->setChiAce(table.getChiAt());
+            return toast(table.getChiAt() ? "Chủ phòng vừa chọn chi Át" : "Chủ phòng bỏ chọn chi Át");
     }
 }
 

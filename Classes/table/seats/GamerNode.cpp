@@ -45,7 +45,8 @@ void GamerNode::animation() {
         setDealCardsVisible(false, false);
         handCards_->animation();
     };
-    run(act::sequence({act::on(dealCards_, act::moveBy(StackDropSeconds, StackDrop)), act::call(revealHand)}));
+    run(act::sequence(
+        {act::on(dealCards_, act::moveBy(StackDropSeconds, StackDrop)), act::call(revealHand)}));
 }
 
 void GamerNode::setHandCards(const std::vector<Card>& cards) {
