@@ -7,6 +7,11 @@
 #include "Classes/app/services/GameUtils.hpp"
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/dialogs/QuitPrompt.hpp"
+#include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/lobby/gifts/VideoButton.hpp"
+#include "Classes/lobby/invitations/InviteNode.hpp"
+#include "Classes/lobby/menus/EventNode.hpp"
+#include "Classes/lobby/menus/MailButton.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/zones/ZoneUIButton.hpp"
 #include "Classes/model/Data.hpp"
@@ -133,6 +138,9 @@ class HomeScene::Impl final : public HomeScene {
         members.bind("btnShowInfo", btnShowInfo_);
         members.bind("background", background_);
         members.bind("scrollView", scrollView_);
+        members.bind("eventNode", eventNode_);
+        members.bind("videoButton", videoButton_);
+        members.bind("mailButton", mailButton_);
         members.bind("versionLabel", versionLabel_);
         members.bind("inviteNode", inviteNode_);
         members.bind("gamesContainer", gamesContainer_);
@@ -144,6 +152,7 @@ class HomeScene::Impl final : public HomeScene {
     }
 
     void onLoaded() override {
+        mailButton_->setVisible(false);
         versionLabel_->setVisible(false);
         versionLabel_->setText(
             format("v%s b%s", GameUtils::getVersion().c_str(), GameUtils::getBuildCode().c_str()));
@@ -155,6 +164,8 @@ class HomeScene::Impl final : public HomeScene {
         showZones();
         event::LogoutNativeResult.listen(this, onNativeLogout);
         event::LogoutServerResult.listen(this, onServerLogout);
+        event::DailyGiftRecieve.listen(this, DailyGiftDialog::announce);
+        InviteNode::listen(this, inviteNode_);
         event::InvalidGameVersion.listen(this, onVersionRejected);
         requestTablesOnce();
         AdsUtils::getInstance()->hideBanner();
@@ -190,6 +201,9 @@ class HomeScene::Impl final : public HomeScene {
     ControlButton* btnShowInfo_ = nullptr;
     Background* background_ = nullptr;
     ScrollView* scrollView_ = nullptr;
+    EventNode* eventNode_ = nullptr;
+    VideoButton* videoButton_ = nullptr;
+    MailButton* mailButton_ = nullptr;
     Label* versionLabel_ = nullptr;
     Node* inviteNode_ = nullptr;
     Node* gamesContainer_ = nullptr;

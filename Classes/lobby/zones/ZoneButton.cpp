@@ -1,6 +1,7 @@
 #include "Classes/lobby/zones/ZoneButton.hpp"
 
 #include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/table/effects/StarParticle.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/RepeatGate.hpp"
 #include "Classes/ui/Widget.hpp"
@@ -76,6 +77,8 @@ void ZoneButton::onEnter() {
 
 void ZoneButton::scatterStars() {
     animations_->removeAllChildren();
+    for (int stars = random::between(FewestStars, MostStars); stars > 0; --stars)
+        animations_->addChild(StarParticle::openNode(animations_->size(), true, true, true));
 }
 
 }  // namespace korvani
