@@ -1,0 +1,141 @@
+#include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/model/Data.hpp"
+#include "Classes/model/GameTypeManager.hpp"
+#include "Classes/net/LoginServerManager.hpp"
+#include "engine/ui/ListView.hpp"
+#include "platform/Settings.hpp"
+#include "tests/lobby/entry/EntryFixture.hpp"
+
+namespace korvani::test {
+namespace {
+
+using namespace testing;
+using engine::ListView;
+using engine::Node;
+
+struct Home : EntryFixture {
+    void SetUp() override { walkToHome(); }
+
+    void reopen() {
+        HomeScene::openScene()->runScene(true);
+        settle();
+    }
+
+    /// Scrolls the game's tile into view.
+    Node* tileOf(GameType game) {
+        ListView* list = find<ListView>();
+        list->jumpTo(list->offsetOf(static_cast<std::size_t>(game)));
+        return list->items().at(static_cast<std::size_t>(game));
+    }
+
+    void expectSignedOut() {
+        ASSERT_TRUE(reaches<LoginScene>());
+        EXPECT_TRUE(comesToSee("Đăng xuất thành công"));
+        EXPECT_FALSE(LoginServerManager::getInstance()->isLogin());
+        EXPECT_FALSE(LoginNativeManager::getInstance()->isLogin());
+        EXPECT_THAT(data::GamerInfoJson.get(), Not(AnyOf(HasSubstr("social-me"), HasSubstr("\"me\""))));
+        EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::Logout)));
+    }
+};
+
+TEST_F(Home, TheFirstVisitAsksForTheTablesAndTheGiftAndALaterOneShowsTheGiftOnce) {
+    const auto tablesOf = [](const char* room) {
+        return asks(ModuleType::Table::Select, ModuleType::Table::Select::Data, room);
+    };
+    const auto version = asks(ModuleType::Task, ModuleType::Task::Version, ":1");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister), tablesOf("\"roomId\":0"),
+                            tablesOf("\"roomId\":1"), tablesOf("\"roomId\":2"),
+                            asks(ModuleType::Gift, ModuleType::Gift::Daily), version));
+
+    server.send(ModuleType::Gift, ModuleType::Gift::Daily,
+                {{"playerId", "me"}, {"coin", 105000}, {"giftCoin", 5000}, {"timeToNextGift", 3600}});
+    reopen();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(version));
+    ASSERT_TRUE(reaches<DailyGiftDialog>());
+    EXPECT_TRUE(sees("5.000"));
+
+    reopen();
+    wait(2);
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
+    const ListView* list = find<ListView>();
+    EXPECT_GT(list->offset(), list->maxOffset() / 2);
+    wait(5);
+    EXPECT_EQ(list->offset(), 0);
+
+    ASSERT_THAT(findAll("gamesContainer/animations"), SizeIs(6));
+    for (const Node* stars : findAll("gamesContainer/animations"))
+        EXPECT_THAT(stars->children(), SizeIs(AllOf(Ge(5), Le(10))));
+}
+
+TEST_F(Home, AGameStillToComeIsAnnouncedOnceForADoubleTap) {
+    for (const auto& [game, words] : {std::pair{GameType::Phom, "Phỏm sẽ được cập nhật ở phiên bản sau"},
+                                      {GameType::XiTo, "Xì Tố sẽ được cập nhật ở phiên bản sau"}}) {
+        tap(tileOf(game));
+        tap(tileOf(game));
+        wait(2);
+        EXPECT_THAT(texts(), Contains(words).Times(1));
+        EXPECT_TRUE(find<HomeScene>());
+    }
+}
+
+TEST_F(Home, LogoutByTheButtonGoesOnToTheDeviceOnceTheServerAgrees) {
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Unknown);
+    EXPECT_TRUE(comesToSee("Đăng xuất không thành công"));
+    EXPECT_TRUE(LoginNativeManager::getInstance()->isLogin());
+
+    server.takeRequests();
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    expectSignedOut();
+}
+
+TEST_F(Home, LogoutByTheMenuGoesOnToTheServer) {
+    server.takeRequests();
+    tap("featuresButton");
+    settle();
+    answer("Đăng xuất");
+    EXPECT_TRUE(find<HomeScene>());
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    expectSignedOut();
+}
+
+TEST_F(Home, ARejectedVersionLeadsToTheStorePage) {
+    server.reply(ModuleType::Task, ModuleType::Task::Version, Code::VersionInvalid);
+    settle();
+    EXPECT_TRUE(find<LoginScene>());
+    answer("Đồng ý");
+    EXPECT_THAT(openedUrls, ElementsAre(platform::settings().storePageUrl));
+    EXPECT_TRUE(sees("Cập nhật QUELNY"));
+}
+
+TEST_F(Home, ANewInvitationReplacesTheLast) {
+    for (const char* host : {"minh_chau", "quoc_bao"}) {
+        server.send(ModuleType::Invite, ModuleType::Invite::Received,
+                    server.atTable({{"invitePlayer", Player{2, host}.toJson()}, {"betCoin", 1000}}));
+        wait(1);
+    }
+    EXPECT_THAT(texts(), AllOf(Contains(HasSubstr("quoc_bao")), Not(Contains(HasSubstr("minh_chau")))));
+}
+
+TEST_F(Home, TheTenthTapOnTheLogoShowsTheVersionWhicheverVisitItFallsOn) {
+    for (int taps = 0; taps < 9; ++taps)
+        tap("btnShowInfo");
+    EXPECT_FALSE(find("versionLabel"));
+    reopen();
+    tap("btnShowInfo");
+    EXPECT_THAT(texts(), Contains(MatchesRegex("v[0-9.]+ b.+")));
+}
+
+TEST_F(Home, TheBackKeyAsksBeforeItQuits) {
+    pressBack();
+    EXPECT_TRUE(comesToSee("Bạn muốn thoát game?"));
+}
+
+}  // namespace
+}  // namespace korvani::test

@@ -1,0 +1,187 @@
+#include "Classes/app/services/GameUtils.hpp"
+#include "Classes/lobby/dialogs/RegisterDialog.hpp"
+#include "Classes/model/AccountManager.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/net/LoginServerManager.hpp"
+#include "Classes/net/SocketClient.hpp"
+#include "Classes/ui/CodeMessage.hpp"
+#include "Classes/ui/dialogs/WaitingDialog.hpp"
+#include "Classes/ui/widgets/EditBox.hpp"
+#include "tests/lobby/entry/EntryFixture.hpp"
+
+namespace korvani::test {
+namespace {
+
+using namespace testing;
+
+bool isConnected() {
+    return SocketClient::getInstance()->isAvaliable();
+}
+
+using Login = EntryFixture;
+
+TEST_F(Login, EachButtonSignsInWithItsOwnAccountAndSuccessOpensTheHomeScreen) {
+    walkToLogin();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_TRUE(sees("v" + GameUtils::getVersion()));
+    EXPECT_FALSE(find("btnGameCenter"));
+
+    signInOnTheDevice("btnFacebook");
+    signInOnTheDevice("btnGPService");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, R"("playerType":"Facebook")"),
+                            asks(ModuleType::Author, Author::CheckRegister, R"("playerType":"Google")")));
+
+    server.acceptLogin({.name = "lan_anh"});
+    ASSERT_TRUE(reaches<HomeScene>());
+    EXPECT_TRUE(LoginServerManager::getInstance()->isLogin());
+    EXPECT_EQ(AccountManager::getInstance()->getGamerInfo()->getUserName(), "lan_anh");
+}
+
+TEST_F(Login, WithoutANetworkEveryRetryProbesAgainAndTheSpinnerGoesWithTheFirstSuccess) {
+    server.internetIsUp = false;
+    walkToLogin();
+    answer("Thử lại");
+    EXPECT_TRUE(sees("Không có kết nối internet"));
+    EXPECT_TRUE(find<WaitingDialog>());
+    EXPECT_EQ(openDialogs(), 2);
+    EXPECT_FALSE(isConnected());
+
+    server.internetIsUp = true;
+    answer("Thử lại");
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_TRUE(isConnected());
+}
+
+TEST_F(Login, ARefusedOrLostConnectionOffersARetryUntilItOpens) {
+    server.acceptsConnections = false;
+    walkToLogin();
+    answer("Thử lại");
+    EXPECT_TRUE(sees("Lỗi kết nối server"));
+    EXPECT_EQ(openDialogs(), 1);
+
+    server.acceptsConnections = true;
+    answer("Thử lại");
+    EXPECT_EQ(openDialogs(), 0);
+
+    server.close();
+    settle();
+    EXPECT_TRUE(sees("Lỗi kết nối server"));
+    answer("Thử lại");
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_TRUE(isConnected());
+}
+
+TEST_F(Login, ReconnectingOverAnOpenConnectionLogsInAgainAndReportsNoLoss) {
+    walkToHome();
+    server.takeRequests();
+    LoginScene::openScene(false, true)->runScene(true);
+    wait(2);
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::Login, "token-me")));
+}
+
+TEST_F(Login, AScreenOpenedWithoutAConnectionMakesOneOnlyWhenThePlayerSignsIn) {
+    launchEmpty();
+    LoginScene::openScene(false, false)->runScene(false);
+    wait(1);
+    EXPECT_FALSE(isConnected());
+
+    signInOnTheDevice();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::CheckRegister)));
+}
+
+TEST_F(Login, AFailureOnTheDeviceIsAToastAndSendsNothing) {
+    walkToLogin();
+    services.gameService.account.refusesSignIn = true;
+    signInOnTheDevice("btnGPService");
+    EXPECT_TRUE(comesToSee("Không đăng nhập được Google!"));
+
+    event::LoginNativeResult.dispatch(AccountType::Facebook, true);
+    EXPECT_TRUE(comesToSee("Không lấy được username Facebook, nhờ bạn đăng nhập lại!"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(Login, ARefusalByTheServerIsExplainedAndThePlayerCanTryAgain) {
+    walkToLogin();
+    signInOnTheDevice();
+    server.reply(ModuleType::Author, Author::CheckRegister, Code::PlayerLocked);
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({std::string("Lỗi đăng nhập"), codeMessage(Code::PlayerLocked)}));
+    EXPECT_FALSE(LoginServerManager::getInstance()->isLogin());
+
+    answer("Tiếp tục");
+    server.takeRequests();
+    signInOnTheDevice();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::CheckRegister)));
+}
+
+TEST_F(Login, HelpWritesToSupportAndTheBackKeyAsksBeforeItQuits) {
+    walkToLogin();
+    tap("btnHelp");
+    EXPECT_THAT(openedUrls, ElementsAre(StartsWith("mailto:")));
+
+    pressBack();
+    settle();
+    answer("Không");
+    EXPECT_FALSE(engine::director().hasEnded());
+    pressBack();
+    settle();
+    answer("Có");
+    EXPECT_TRUE(engine::director().hasEnded());
+}
+
+struct Register : EntryFixture {
+    void SetUp() override {
+        walkToLogin();
+        signInOnTheDevice();
+        server.reply(ModuleType::Author, Author::CheckRegister, Code::PlayerNotExist);
+        settle();
+        server.takeRequests();
+    }
+
+    void submit(const std::string& name) {
+        pressEnter();
+        tap(find<EditBox>());
+        type(name);
+        tap("btnContinue");
+    }
+};
+
+TEST_F(Register, OneDialogAsksWithTheKeyboardOpen) {
+    server.reply(ModuleType::Author, Author::CheckRegister, Code::InCorrectFormat);
+    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_TRUE(comesToSee("Nhập USERNAME đi bạn ơi"));
+    EXPECT_TRUE(find<EditBox>()->isEditing());
+    EXPECT_FALSE(sees("(chưa có)"));
+    pressEnter();
+    EXPECT_TRUE(sees("(chưa có)"));
+}
+
+TEST_F(Register, ANameThatIsTooShortOrHasOtherCharactersIsNotSent) {
+    for (const char* name : {"", "abcd", "lan anh", "nguyễn", "a\"b,c:d"}) {
+        wait(4);
+        submit(name);
+        EXPECT_TRUE(comesToSee("USERNAME từ 5 đến 20 ký tự hoặc số", 0.5f)) << name;
+    }
+    EXPECT_TRUE(find<RegisterDialog>());
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(Register, AGoodNameIsSentOnceAndAQuickRefusalAsksAgain) {
+    submit("An_99");
+    tap("btnContinue");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::Register, "\"An_99\"")));
+
+    server.reply(ModuleType::Author, Author::Register, Code::InCorrectFormat);
+    wait(1);
+    ASSERT_EQ(openDialogs(), 1);
+    submit("abcdefghij0123456789_and_more");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::Register, "\"abcdefghij0123456789\"")));
+    settle();
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+}  // namespace
+}  // namespace korvani::test

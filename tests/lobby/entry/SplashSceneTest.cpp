@@ -1,0 +1,58 @@
+#include "Classes/lobby/scenes/SplashScene.hpp"
+
+#include "Classes/model/Events.hpp"
+#include "engine/base/Clock.hpp"
+#include "engine/render/Label.hpp"
+#include "engine/render/ProgressTimer.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "tests/lobby/entry/EntryFixture.hpp"
+
+namespace korvani::test {
+namespace {
+
+using namespace engine;
+
+struct Splash : EntryFixture {
+    /// Steps the splash to its end with frames of that length, and returns how long it stayed. Neither the
+    /// bar nor its label may ever run backwards.
+    double runOut(float frameSeconds) {
+        const Ptr<ProgressTimer> bar = find<ProgressTimer>();
+        const Ptr<Label> label = find<Label>("percentLabel");
+        float filled = 0;
+        int said = 0;
+        for (int frames = 0; frames < 1000 && find<SplashScene>(); ++frames) {
+            textures::waitForBackground();
+            director().step(frameSeconds);
+            EXPECT_GE(bar->percentage(), std::exchange(filled, bar->percentage()));
+            const int saidBefore = std::exchange(said, std::stoi(label->text()));
+            EXPECT_GE(said, saidBefore);
+        }
+        EXPECT_EQ(filled, 100);
+        EXPECT_EQ(label->text(), "100%");
+        EXPECT_TRUE(find<LoginScene>());
+        return static_cast<double>(clock::now()) / 1e6;
+    }
+};
+
+TEST_F(Splash, AFastDeviceShowsItForTwoSecondsWhateverTheBackKeySays) {
+    launch();
+    pressBack();
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_THAT(runOut(FrameSeconds), testing::AllOf(testing::Ge(2.0), testing::Le(2.1)));
+}
+
+TEST_F(Splash, ASlowDeviceShowsItUntilEverythingIsLoaded) {
+    launch();
+    EXPECT_GT(runOut(0.25f), 4);
+}
+
+TEST_F(Splash, AStepThatTookNoTimeLeavesTheBarSound) {
+    launch();
+    event::LoadingDoneStep.dispatch(false);
+    wait(0.05f);
+    EXPECT_GT(find<ProgressTimer>()->percentage(), 0);
+    EXPECT_THAT(find<Label>("percentLabel")->text(), testing::MatchesRegex("[0-9]+%"));
+}
+
+}  // namespace
+}  // namespace korvani::test
