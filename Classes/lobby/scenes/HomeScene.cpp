@@ -20,6 +20,7 @@
 #include "Classes/model/TableManager.hpp"
 #include "Classes/model/TimeUtils.hpp"
 #include "Classes/net/LoginServerManager.hpp"
+#include "Classes/net/SocketClient.hpp"
 #include "Classes/net/TaskManager.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/UIUtils.hpp"
@@ -80,11 +81,6 @@ void announceDailyGift() {
 // The logout button starts at the server and the features menu on the device. Each result goes on to the
 // other side if that is still signed in, and the last one returns to the login.
 
-void logOut() {
-    AnalyticHandler::getInstance()->logNoneGamePlay("Logout", "", 1);
-    LoginServerManager::getInstance()->logout();
-}
-
 void returnToLogin() {
     LoginScene* login = LoginScene::openSignedOut(false);
     login->addEndEnterTransitionCallback([] { toast("Đăng xuất thành công"); });
@@ -92,6 +88,9 @@ void returnToLogin() {
 }
 
 void onServerLogout(bool ok) {
+    // A double tap is answered twice.
+    if (!LoginServerManager::getInstance()->isLogin())
+        return;
     if (!ok)
         return toast("Đăng xuất không thành công");
     LoginServerManager::getInstance()->updateStatus(false);
@@ -101,10 +100,23 @@ void onServerLogout(bool ok) {
         returnToLogin();
 }
 
+/// A connection that is gone has ended the login already, and would never answer.
+void logOutOfServer() {
+    if (SocketClient::getInstance()->isAvaliable())
+        LoginServerManager::getInstance()->logout();
+    else
+        onServerLogout(true);
+}
+
+void onLogoutClicked() {
+    AnalyticHandler::getInstance()->logNoneGamePlay("Logout", "", 1);
+    logOutOfServer();
+}
+
 void onNativeLogout(AccountType type, bool /*ok*/) {
     LoginNativeManager::getInstance()->updateState(type, false);
     if (LoginServerManager::getInstance()->isLogin())
-        LoginServerManager::getInstance()->logout();
+        logOutOfServer();
     else
         returnToLogin();
 }
@@ -147,7 +159,7 @@ class HomeScene::Impl final : public HomeScene {
     }
 
     void onResolveControlSelector(Selectors& selectors) override {
-        selectors.bind("onLogoutClicked", logOut);
+        selectors.bind("onLogoutClicked", onLogoutClicked);
         selectors.bind("onShowInfoClicked", this, &Impl::onShowInfoClicked);
     }
 

@@ -3,6 +3,8 @@
 #include "Classes/app/Context.hpp"
 #include "Classes/app/Sheets.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/lobby/scenes/TableSelectScene.hpp"
+#include "Classes/lobby/tables/UIContainer.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GameTypeManager.hpp"
@@ -47,8 +49,22 @@ void addSheetFrames() {
         frames::addList(sheet + ".plist");
 }
 
+/// Ends the row phase even when rows cannot be built.
+int mostBatches() {
+    int rows = 0;
+    for (const RoomIndex room : Rooms)
+        rows += data::MaxRowFooter.get(room);
+    return rows / BatchesPerRoom;
+}
+
 /// Adds a batch to the first room that is short of rows. False when none is.
 bool buildRowBatch() {
+    for (const RoomIndex room : Rooms) {
+        if (std::ssize(UIContainer::getButtons(room)) < data::MaxRowFooter.get(room)) {
+            UIContainer::loadRowButtons(room, RowsPerBatch);
+            return true;
+        }
+    }
     return false;
 }
 
@@ -115,7 +131,7 @@ class SplashScene::Impl final : public SplashScene {
     void buildRows(float secondsLeft) {
         if (!rowStride_)
             rowStride_ = {secondsLeft / RowShares, (Full - bar_->percentage()) / RowShares};
-        if (!buildRowBatch())
+        if (batchesLeft_-- == 0 || !buildRowBatch())
             return finish(secondsLeft);
         advanceBar(rowStride_->seconds, bar_->percentage() + rowStride_->percent,
                    [] { event::LoadingDoneStep.dispatch(true); });
@@ -123,6 +139,7 @@ class SplashScene::Impl final : public SplashScene {
 
     void finish(float seconds) {
         advanceBar(seconds, Full, [this] {
+            TableSelectScene::openScene(GameTypeManager::getInstance()->getType(), false);
             tableReady_ = true;
             handleLoadingDone();
         });
@@ -157,6 +174,7 @@ class SplashScene::Impl final : public SplashScene {
     ProgressTimer* bar_ = nullptr;
 
     int steps_ = 0;
+    int batchesLeft_ = mostBatches();
     std::optional<Stride> rowStride_;
     bool minimumTimePassed_ = false;
     bool tableReady_ = false;

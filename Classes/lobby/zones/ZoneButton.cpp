@@ -1,6 +1,7 @@
 #include "Classes/lobby/zones/ZoneButton.hpp"
 
 #include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/table/effects/StarParticle.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/RepeatGate.hpp"
@@ -57,6 +58,8 @@ void ZoneButton::action() const {
     AnalyticHandler::getInstance()->logNoneGamePlay(zone.analyticsAction, "", 1);
     if (zone.announcement)
         toast(zone.announcement);
+    else
+        TableSelectScene::openScene(game_, false)->runScene(true);
 }
 
 void ZoneButton::onAssignMember(Members& members) {

@@ -1,6 +1,5 @@
-#include "Classes/lobby/scenes/BaseScene.hpp"
-
 #include "Classes/app/CheatManager.hpp"
+#include "Classes/lobby/scenes/BaseScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/ControlButton.hpp"
 #include "platform/Settings.hpp"

@@ -1,5 +1,6 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
@@ -32,6 +33,7 @@ struct Home : EntryFixture {
     void expectSignedOut() {
         ASSERT_TRUE(reaches<LoginScene>());
         EXPECT_TRUE(comesToSee("Đăng xuất thành công"));
+        EXPECT_FALSE(sees("Đăng xuất không thành công"));
         EXPECT_FALSE(LoginServerManager::getInstance()->isLogin());
         EXPECT_FALSE(LoginNativeManager::getInstance()->isLogin());
         EXPECT_THAT(data::GamerInfoJson.get(), Not(AnyOf(HasSubstr("social-me"), HasSubstr("\"me\""))));
@@ -72,6 +74,16 @@ TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
         EXPECT_THAT(stars->children(), SizeIs(AllOf(Ge(5), Le(10))));
 }
 
+TEST_F(Home, APlayableGameOpensItsTables) {
+    using enum GameType;
+    for (const GameType game : {SamLoc, ChinesePoker, ThirteenCounter, Thirteen}) {
+        tap(tileOf(game));
+        ASSERT_TRUE(reaches<TableSelectScene>());
+        EXPECT_EQ(GameTypeManager::getInstance()->getType(), game);
+        reopen();
+    }
+}
+
 TEST_F(Home, AGameStillToComeIsAnnouncedOnceForADoubleTap) {
     for (const auto& [game, words] : {std::pair{GameType::Phom, "Phỏm sẽ được cập nhật ở phiên bản sau"},
                                       {GameType::XiTo, "Xì Tố sẽ được cập nhật ở phiên bản sau"}}) {
@@ -89,9 +101,11 @@ TEST_F(Home, LogoutByTheButtonGoesOnToTheDeviceOnceTheServerAgrees) {
     EXPECT_TRUE(comesToSee("Đăng xuất không thành công"));
     EXPECT_TRUE(LoginNativeManager::getInstance()->isLogin());
 
+    wait(4);
     server.takeRequests();
     tap("btnLogout");
     server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    server.reply(ModuleType::Author, Author::Logout, Code::Unknown);
     expectSignedOut();
 }
 
@@ -105,6 +119,13 @@ TEST_F(Home, LogoutByTheMenuGoesOnToTheServer) {
     expectSignedOut();
 }
 
+TEST_F(Home, LogoutDoesNotWaitForAServerThatIsGone) {
+    LoginNativeManager::getInstance()->logout();
+    server.close();
+    tap("btnLogout");
+    EXPECT_TRUE(reaches<LoginScene>());
+}
+
 TEST_F(Home, ARejectedVersionLeadsToTheStorePage) {
     server.reply(ModuleType::Task, ModuleType::Task::Version, Code::VersionInvalid);
     settle();
@@ -112,6 +133,17 @@ TEST_F(Home, ARejectedVersionLeadsToTheStorePage) {
     answer("Đồng ý");
     EXPECT_THAT(openedUrls, ElementsAre(platform::settings().storePageUrl));
     EXPECT_TRUE(sees("Cập nhật QUELNY"));
+}
+
+TEST_F(Home, ALostConnectionLeadsBackHereWithoutASignIn) {
+    server.close();
+    settle();
+    server.takeRequests();
+    answer("Thử lại");
+    wait(1);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::Login)));
+    server.acceptLogin();
+    EXPECT_TRUE(reaches<HomeScene>());
 }
 
 TEST_F(Home, ANewInvitationReplacesTheLast) {

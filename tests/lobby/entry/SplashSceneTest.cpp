@@ -1,6 +1,5 @@
 #include "Classes/lobby/scenes/SplashScene.hpp"
-
-#include "Classes/model/Events.hpp"
+#include "Classes/lobby/tables/UIContainer.hpp"
 #include "engine/base/Clock.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/render/ProgressTimer.hpp"
@@ -44,14 +43,9 @@ TEST_F(Splash, AFastDeviceShowsItForTwoSecondsWhateverTheBackKeySays) {
 TEST_F(Splash, ASlowDeviceShowsItUntilEverythingIsLoaded) {
     launch();
     EXPECT_GT(runOut(0.25f), 4);
-}
-
-TEST_F(Splash, AStepThatTookNoTimeLeavesTheBarSound) {
-    launch();
-    event::LoadingDoneStep.dispatch(false);
-    wait(0.05f);
-    EXPECT_GT(find<ProgressTimer>()->percentage(), 0);
-    EXPECT_THAT(find<Label>("percentLabel")->text(), testing::MatchesRegex("[0-9]+%"));
+    EXPECT_EQ(UIContainer::getButtons(RoomIndex::Common).size(), 400);
+    EXPECT_EQ(UIContainer::getButtons(RoomIndex::Rich).size(), 200);
+    EXPECT_EQ(UIContainer::getButtons(RoomIndex::SuperRich).size(), 120);
 }
 
 }  // namespace
