@@ -12,6 +12,10 @@ namespace bench {
 ///     const Figure Deal("Dealing a hand", 50us, deal);
 struct Figure {
     Figure(const std::string& name, std::chrono::duration<double> limit, void (*measure)(benchmark::State&));
+    /// One that compares two costs of its own, and ends with `reportRatio`.
+    Figure(const std::string& name, double greatestRatio, void (*measure)(benchmark::State&));
 };
+
+void reportRatio(benchmark::State& state, double ratio);
 
 }  // namespace bench

@@ -7,13 +7,19 @@
 namespace bench {
 namespace {
 
-/// In seconds, by the name of the figure.
+constexpr const char* RatioCounter = "ratio";
+
+/// In seconds or as a ratio, by the name of the figure.
 std::map<std::string, double>& limits() {
     static std::map<std::string, double> byName;
     return byName;
 }
 
-std::string spell(double seconds) {
+std::string spellRatio(double ratio) {
+    return engine::format("%.2f x ", ratio);
+}
+
+std::string spellTime(double seconds) {
     if (seconds >= 1)
         return engine::format("%.2f s ", seconds);
     if (seconds >= 1e-3)
@@ -47,7 +53,10 @@ private:
     void report(const Run& run) {
         const std::string& name = run.run_name.function_name;
         const double limit = limits().at(name);
-        const double measured = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        const bool isRatio = run.counters.contains(RatioCounter);
+        const double measured = isRatio ? run.counters.at(RatioCounter).value
+                                        : run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        const auto spell = isRatio ? spellRatio : spellTime;
         const bool met = !run.error_occurred && measured <= limit;
         printRow(name, spell(measured), spell(limit), met ? "ok" : "MISSED " + run.error_message);
         allMet_ = allMet_ && met;
@@ -59,9 +68,16 @@ private:
 }  // namespace
 
 Figure::Figure(const std::string& name, std::chrono::duration<double> limit,
-               void (*measure)(benchmark::State&)) {
-    limits()[name] = limit.count();
+               void (*measure)(benchmark::State&))
+    : Figure(name, limit.count(), measure) {}
+
+Figure::Figure(const std::string& name, double greatestRatio, void (*measure)(benchmark::State&)) {
+    limits()[name] = greatestRatio;
     benchmark::RegisterBenchmark(name.c_str(), measure);
+}
+
+void reportRatio(benchmark::State& state, double ratio) {
+    state.counters[RatioCounter] = ratio;
 }
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/gifts/ChipButton.hpp"
 #include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/profile/AvatarButton.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/tables/Browsing.hpp"
@@ -17,6 +18,7 @@
 #include "Classes/model/TimeUtils.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/TaskManager.hpp"
+#include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
@@ -113,6 +115,7 @@ private:
         members.bind("background", background_);
         members.bind("tableBoard", board_);
         members.bind("filterButton", filter_);
+        members.bind("avatarButton", avatar_);
         members.bind("chipButton", chips_);
         members.bind("quickPlayButton", quickPlay_);
     }
@@ -154,6 +157,7 @@ private:
         listen(event::RequestTableData, reloadTablesData);
         listen(event::JoinTableSuccess, onJoinSuccess);
         listen(event::JoinTableFail, onJoinFail);
+        listen(event::ReConect, [] { GameScene::openScene(true)->runScene(false); });
         listen(event::OnLoginKick, [] { LoginScene::openSignedOut(false)->runScene(true); });
         listen(event::ReLogin, [](int) { LoginScene::openSignedOut(true)->runScene(true); });
         listen(event::ServerLostConnect, onLostConnection);
@@ -179,6 +183,7 @@ private:
     Background* background_ = nullptr;
     TableBoard* board_ = nullptr;
     FilterButton* filter_ = nullptr;
+    AvatarButton* avatar_ = nullptr;
     ChipButton* chips_ = nullptr;
     QuickPlayButton* quickPlay_ = nullptr;
 

@@ -5,6 +5,7 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/model/PositionManager.hpp"
 #include "Classes/net/NetworkManager.hpp"
+#include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"
 #include "Classes/zk/ZKDialogManager.hpp"
 
@@ -48,6 +49,7 @@ bool isWaitingForSeat() {
 
 void openTable() {
     PositionManager::getInstance()->newGame();
+    GameScene::openScene(false)->runScene(true);
 }
 
 }  // namespace korvani::TableWait

@@ -2,6 +2,7 @@
 
 #include "Classes/app/Sheets.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/ui/ListView.hpp"
 #include "platform/SettingsFile.hpp"
 
 namespace support {
@@ -36,6 +37,22 @@ engine::Scene* Client::launchEmpty() {
 
 bool Client::comesToSee(std::string_view text, float seconds) {
     return waitUntil([text] { return sees(text); }, seconds);
+}
+
+engine::Node* Client::rowOfTable(unsigned number) {
+    for (engine::Node* row : find<engine::ListView>()->items()) {
+        if (texts(row).front() == std::to_string(number))
+            return row;
+    }
+    return nullptr;
+}
+
+void Client::tapItem(const engine::Node* item) {
+    auto* list = find<engine::ListView>();
+    const auto place = std::ranges::find(list->items(), item);
+    ASSERT_NE(place, list->items().end());
+    list->jumpTo(list->offsetOf(place - list->items().begin()));
+    tap(item);
 }
 
 }  // namespace support

@@ -28,6 +28,11 @@ public:
     /// Whether a toast or any other label says `text` within a few seconds.
     [[nodiscard]] bool comesToSee(std::string_view text, float seconds = 5);
 
+    /// The item of the table list that shows that number, or null.
+    static engine::Node* rowOfTable(unsigned number);
+    /// Scrolls an item of a list into view, and taps it.
+    void tapItem(const engine::Node* item);
+
     ScratchFolder profile;
     platform::desktop::StandIns& services;
     korvani::AppDelegate application;

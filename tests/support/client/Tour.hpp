@@ -22,6 +22,13 @@ public:
     /// From the login screen to the home screen, for a player whom the server does not know.
     void signUp(const std::string& name = PlayerName);
 
+    /// From the home screen to the tables of `game`, once they have arrived.
+    void chooseGame(korvani::GameType game);
+    /// From the tables to a seat at the one of that number, by way of its password if one is given.
+    void joinTable(unsigned number, const std::string& password = {});
+    /// All the way from the launch. `PracticeServer` tells which tables there are.
+    void walkToTable(korvani::GameType game, unsigned number);
+
     /// The local player as the server has them.
     korvani::server::Player& me();
 

@@ -1,0 +1,179 @@
+#include "Classes/lobby/dialogs/PasswordDialog.hpp"
+#include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/model/Events.hpp"
+#include "Classes/model/GamerManager.hpp"
+#include "Classes/net/SocketClient.hpp"
+#include "Classes/table/scene/GameScene.hpp"
+#include "Classes/ui/CodeMessage.hpp"
+#include "tests/lobby/TableListFixture.hpp"
+
+namespace korvani::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Joining : TableListFixture {
+    Joining() { browse({open, locked}); }
+
+    static Request join(int table, const std::string& password) {
+        return {ModuleType::Table::Select, Select::Join,
+                R"({"password":")" + password + R"(","roomId":0,"tableId":)" + std::to_string(table) +
+                    R"(,"zoneId":35})"};
+    }
+
+    void refuse(unsigned char action, int code) {
+        server.reply(ModuleType::Table::Select, action, code);
+        settle();
+    }
+
+    /// Each way to put a spinner up.
+    const std::vector<std::function<void()>> requests{
+        [this] { tap("btnRefresh"); },
+        [this] { tapText("Chơi ngay"); },
+        [this] { tapItem(rowOfTable(1)); },
+        [this] { enter(GameType::Thirteen, true); },
+    };
+    const Table open{.id = 7};
+    const Table locked{.id = 9, .password = "abc"};
+};
+
+TEST_F(Joining, ATapOnAnOpenTableJoinsItBehindASpinner) {
+    tapItem(rowOfTable(1));
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(join(7, "")));
+    list({open});
+    EXPECT_TRUE(isWaiting()) << "a list is no answer to a join";
+
+    server.acceptJoin(open);
+    EXPECT_TRUE(reaches<GameScene>());
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Joining, AWrongPasswordLeavesTheDialogOpenForAnotherTry) {
+    tapItem(rowOfTable(2));
+    ASSERT_TRUE(comesToSee("Nhập mật khẩu đi bạn"));
+    settle();
+    tap("btnContinue");
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "")));
+    refuse(Select::Join, Code::WrongTBPassword);
+    EXPECT_TRUE(comesToSee(codeMessage(Code::WrongTBPassword)));
+    EXPECT_FALSE(isWaiting());
+
+    tap("passwordBg");
+    type("12345678901234567890123");
+    EXPECT_FALSE(sees("12345678901234567890"));
+    tap("btnContinue");
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "12345678901234567890")));
+    server.acceptJoin(locked);
+    EXPECT_TRUE(reaches<GameScene>());
+    EXPECT_FALSE(find<PasswordDialog>());
+}
+
+TEST_F(Joining, CancellingThePasswordSendsNothing) {
+    tapItem(rowOfTable(2));
+    settle();
+    tap("btnCancle");
+    settle();
+    EXPECT_FALSE(find<PasswordDialog>());
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(Joining, QuickPlayAsksForTheChosenRoomAndCanBeTriedAgainAfterARefusal) {
+    const Request quickJoin{ModuleType::Table::Select, Select::QuickJoin, R"({"roomId":1,"zoneId":35})"};
+    tapText("Đại gia");
+    tapText("Chơi ngay");
+    settle();
+    refuse(Select::QuickJoin, Code::NoMatchTable);
+    EXPECT_TRUE(comesToSee("Không có bàn chơi phù hợp"));
+
+    tapText("Chơi ngay");
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(quickJoin, quickJoin));
+    server.acceptJoin({.room = RoomIndex::Rich});
+    EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
+    event::OnInvite.dispatch(GameType::Thirteen, RoomIndex::Common, 9, 1000, "abc",
+                             GamerManager::getInstance()->me());
+    settle();
+    tap("btnOk");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "abc")));
+    tap("btnRefresh");
+    server.acceptJoin(locked);
+    EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(Joining, ARestoredHandOpensTheTableAtOnce) {
+    runEmptyScene();
+    server.restore(open, {});
+    frame();
+    EXPECT_TRUE(find<GameScene>());
+    EXPECT_FALSE(engine::director().isInTransition());
+}
+
+TEST_F(Joining, NoSpinnerOutlastsTheConnection) {
+    // Without a sign-in on the device there is no notice to lead the player away.
+    LoginNativeManager::getInstance()->updateState(AccountType::Facebook, false);
+    for (const auto& request : requests) {
+        server.open();
+        request();
+        settle();
+        ASSERT_TRUE(isWaiting());
+        server.close();
+        settle();
+        EXPECT_FALSE(isWaiting());
+
+        request();
+        settle();
+        EXPECT_FALSE(isWaiting()) << "the connection was closed already";
+    }
+    EXPECT_FALSE(sees("Mất kết nối"));
+}
+
+TEST_F(Joining, ARequestOnADeadConnectionOffersToSignInAgain) {
+    SocketClient::getInstance()->abandon();
+    tapText("Chơi ngay");
+    settle();
+    EXPECT_TRUE(sees("Bạn đăng nhập lại nhé!"));
+    EXPECT_FALSE(isWaiting());
+
+    tapText("Thử lại");
+    EXPECT_TRUE(reaches<LoginScene>());
+    EXPECT_TRUE(waitUntil([] { return SocketClient::getInstance()->isAvaliable(); }));
+}
+
+TEST_F(Joining, ARefusedListSignsThePlayerOut) {
+    tap("btnRefresh");
+    server.reply(ModuleType::Table::Select, Select::Data, Code::Unknown);
+    EXPECT_TRUE(reaches<LoginScene>());
+    EXPECT_EQ(GamerManager::getInstance()->me()->getUserName(), "");
+}
+
+TEST_F(Joining, RewardsAndKicksAreAnsweredOnAnyScreen) {
+    runEmptyScene();
+    event::VideoResult.dispatch(false);
+    event::VideoResult.dispatch(true);
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(testing::Field(&Request::action, ModuleType::Task::VideoSuccess)));
+    event::VideoServerResult.dispatch(5000);
+    EXPECT_TRUE(reaches<RewardDialog>());
+
+    runEmptyScene();
+    event::GiftCodeResult.dispatch(Code::Unknown, "X", 0);
+    EXPECT_TRUE(comesToSee(codeMessage(Code::Unknown)));
+    EXPECT_FALSE(find<RewardDialog>());
+    event::GiftCodeResult.dispatch(Code::Success, "X", 7000);
+    EXPECT_TRUE(reaches<RewardDialog>());
+
+    event::OnLoginKick.dispatch();
+    EXPECT_TRUE(reaches<LoginScene>());
+    EXPECT_EQ(GamerManager::getInstance()->me()->getUserName(), "");
+}
+
+}  // namespace
+}  // namespace korvani::test
