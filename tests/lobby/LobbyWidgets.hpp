@@ -23,13 +23,6 @@ protected:
         return widget;
     }
 
-    /// Taps, and lets the dialog or the menu that this moves come to rest.
-    template <class Target>
-    void press(const Target& target) {
-        tap(target);
-        settle();
-    }
-
     static std::size_t openDialogs() { return zk::ZKDialogManager::getInstance()->getDialogs().size(); }
     long timesHeard(const std::string& sound) const { return std::ranges::count(sounds, sound); }
     long clicksHeard() const { return timesHeard("button_click.mp3"); }

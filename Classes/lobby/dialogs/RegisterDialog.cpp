@@ -19,7 +19,6 @@ constexpr std::size_t ShortestName = 5;
 constexpr std::size_t LongestName = 20;
 constexpr const char* Placeholder = "(chưa có)";
 constexpr Color PlaceholderGrey{166, 166, 166};
-constexpr float FieldFontScale = 0.8f;
 
 bool isUsername(const std::string& text) {
     return text.size() >= ShortestName && text.size() <= LongestName &&
@@ -40,11 +39,7 @@ class RegisterDialog::Impl final : public RegisterDialog {
     }
 
     void onLoaded() override {
-        usernameLabel_->setVisible(false);
-        field_ = EditBox::create(spriteBg_->size(), "blank.png");
-        field_->setPosition(usernameLabel_->position());
-        field_->setAnchor(usernameLabel_->anchor());
-        field_->setFont(usernameLabel_->font(), usernameLabel_->fontSize() * FieldFontScale);
+        field_ = EditBox::inPlaceOf(usernameLabel_, spriteBg_->size());
         field_->setTextColor(colors::White);
         field_->setPlaceholderColor(PlaceholderGrey);
         field_->setPlaceholder(Placeholder);
@@ -54,7 +49,6 @@ class RegisterDialog::Impl final : public RegisterDialog {
             field->setPlaceholder("");
         });
         field_->setReturnCallBack([](EditBox* field) { field->setPlaceholder(Placeholder); });
-        usernameLabel_->parent()->addChild(field_);
     }
 
     void onEnter() override {

@@ -32,27 +32,20 @@ class GiftCodeDialog::Impl final : public GiftCodeDialog {
         selectors.bind("onNoClicked", this, &Impl::onNoClicked);
     }
 
+    void onLoaded() override {
+        editBox_ = EditBox::inPlaceOf(codeLabel_, spriteBg_->size());
+        editBox_->setPlaceholder("(mã quà tặng)");
+        editBox_->setMaxLength(LongestCode);
+        editBox_->setBeginCallBack([](EditBox*) { toast("Mã thưởng không phân biệt kí tự hoa thường."); });
+    }
+
     void onEnter() override {
         GiftCodeDialog::onEnter();
         AnalyticHandler::getInstance()->logDialog("GiftCodeDialog");
         UIUtils::correctButtonsSize({btnContinue_, btnNo_});
-        if (!editBox_)
-            addEditBox();
     }
 
     void onEntered() override { toast("Nhập mã quà tặng đi bạn ơi"); }
-
-    void addEditBox() {
-        codeLabel_->setVisible(false);
-        editBox_ = EditBox::create(spriteBg_->size(), "blank.png");
-        editBox_->setPosition(codeLabel_->position());
-        editBox_->setAnchor(codeLabel_->anchor());
-        editBox_->setFont(codeLabel_->font(), std::trunc(0.8f * codeLabel_->fontSize()));
-        editBox_->setPlaceholder("(mã quà tặng)");
-        editBox_->setMaxLength(LongestCode);
-        editBox_->setBeginCallBack([](EditBox*) { toast("Mã thưởng không phân biệt kí tự hoa thường."); });
-        codeLabel_->parent()->addChild(editBox_);
-    }
 
     void onContinueClicked() {
         if (isHiding())

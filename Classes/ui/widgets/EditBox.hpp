@@ -14,6 +14,8 @@ public:
 
     /// `background` names a frame or a picture file.
     static EditBox* create(engine::Size size, const std::string& background);
+    /// Hides `label` and adds a bare field beside it, in its place and a smaller size of its font.
+    static EditBox* inPlaceOf(engine::Label* label, engine::Size size);
 
     void setBeginCallBack(Callback callback) { onBegin_ = std::move(callback); }
     void setReturnCallBack(Callback callback) { onReturn_ = std::move(callback); }

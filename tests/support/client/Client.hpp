@@ -20,6 +20,12 @@ public:
 
     /// Lets a scene's transition or a dialog's slide finish.
     void settle() { wait(0.5f); }
+    /// Taps, and lets the dialog or the menu that this moves come to rest.
+    template <class Target>
+    void press(const Target& target) {
+        tap(target);
+        settle();
+    }
     /// Whether a `T` comes on screen within a few seconds. A change of scene has ended by then.
     template <class T>
     [[nodiscard]] bool reaches() {
