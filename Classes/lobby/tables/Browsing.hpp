@@ -14,8 +14,9 @@ inline bool gameChanged() {
     return game() != GameTypeManager::getInstance()->getPrevType();
 }
 
+/// The first room stands in for a stored number that is no room's: its tables would never come.
 inline RoomIndex room() {
-    return data::TableFooterSort.get(game());
+    return rowOf(RoomHelper::getTypes(), data::TableFooterSort.get(game()));
 }
 
 inline HeaderIndex column() {

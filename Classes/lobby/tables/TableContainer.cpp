@@ -18,7 +18,6 @@ namespace {
 
 /// Tables younger than this many microseconds are shown again without asking the server.
 constexpr long long DeltaLoadingTables = 5'000'000;
-constexpr int BarZOrder = 10;
 constexpr Point Centre{0.5f, 0.5f};
 
 /// By room.
@@ -26,8 +25,6 @@ constexpr std::array Backgrounds{BackgroundType::CommonRoom, BackgroundType::Ric
                                  BackgroundType::SuperRichRoom};
 
 void updateBackground(RoomIndex room) {
-    if (static_cast<std::size_t>(room) >= Backgrounds.size())
-        return;
     data::CurrentBackground.set(rowOf(Backgrounds, room));
     event::UpdateBackgroundType.dispatch(data::CurrentBackground.get());
 }
@@ -43,8 +40,6 @@ public:
         TableContainer::updateUIUX();
         for (Node* layer : std::initializer_list<Node*>{container_, coverStroke_, background_})
             layer->setSize(size());
-        header_->setZOrder(BarZOrder);
-        footer_->setZOrder(BarZOrder);
 
         UIUtils::fitScrollView(placeholder_);
         placeholder_->setVisible(false);
@@ -126,14 +121,12 @@ private:
     }
 
     void sortHeader(HeaderIndex column) {
-        if (const Room* room = find(Browsing::room()))
-            sort(room->list, Browsing::game(), column, false, true);
+        sort(rooms_.at(Browsing::room()).list, Browsing::game(), column, false, true);
     }
 
     void sortFooter(RoomIndex index) {
         showRoom(index);
-        if (const Room* room = find(index))
-            sort(room->list, Browsing::game(), Browsing::column(), true, true);
+        sort(rooms_.at(index).list, Browsing::game(), Browsing::column(), true, true);
     }
 
     void showRoom(RoomIndex index) {
@@ -145,20 +138,12 @@ private:
 
     /// Fills the room's list from the present tables, chips and filters.
     void updateUIFilter(RoomIndex index) {
-        Room* room = find(index);
-        if (!room)
-            return;
-        room->rows.sortTablesData(Browsing::game());
-        room->rows.updateDataFilter();
-        room->list->removeAllItems();
-        room->list->addMapItems(room->rows.shown());
-        sort(room->list, Browsing::game(), Browsing::column(), true, false);
-    }
-
-    /// The chosen room comes from the disk, and may be none of ours.
-    Room* find(RoomIndex index) {
-        const auto found = rooms_.find(index);
-        return found == rooms_.end() ? nullptr : &found->second;
+        auto& [list, rows] = rooms_.at(index);
+        rows.sortTablesData(Browsing::game());
+        rows.updateDataFilter();
+        list->removeAllItems();
+        list->addMapItems(rows.shown());
+        sort(list, Browsing::game(), Browsing::column(), true, false);
     }
 
     TableMargin::Header* header_ = nullptr;

@@ -75,7 +75,7 @@ void TableMargin::Footer::onAssignMember(Members& members) {
 }
 
 void TableMargin::Footer::onEnter() {
-    selectTab(static_cast<int>(Browsing::room()));
+    selectTab(static_cast<int>(data::TableFooterSort.get(Browsing::game())));
 }
 
 }  // namespace korvani

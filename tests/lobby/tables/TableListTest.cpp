@@ -4,7 +4,7 @@
 #include "Classes/model/Data.hpp"
 #include "Classes/model/TableInfo.hpp"
 #include "engine/input/Input.hpp"
-#include "tests/lobby/TableListFixture.hpp"
+#include "tests/lobby/tables/TableListFixture.hpp"
 
 namespace korvani::test {
 namespace {
@@ -46,6 +46,14 @@ TEST_F(TableList, AsksForTheChosenRoomFirstAndWaitsForThatOneAlone) {
     tap("btnRefresh");
     EXPECT_THAT(server.takeRequests(), ElementsAre(dataRequest(1), dataRequest(0), dataRequest(2)));
     EXPECT_TRUE(isWaiting());
+}
+
+TEST_F(TableList, AStoredRoomOrColumnThatDoesNotExistStillGivesAList) {
+    data::TableFooterSort.set(RoomIndex{9}, GameType::Thirteen);
+    data::TableHeaderSort.set(HeaderIndex{-1}, GameType::Thirteen);
+    browse(mixed);
+    EXPECT_FALSE(isWaiting() || find("btnSelect"));
+    EXPECT_THAT(numbers(), ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(TableList, ReusesTablesOfTheSameGameForFiveSeconds) {

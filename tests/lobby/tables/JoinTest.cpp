@@ -6,7 +6,7 @@
 #include "Classes/net/SocketClient.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/CodeMessage.hpp"
-#include "tests/lobby/TableListFixture.hpp"
+#include "tests/lobby/tables/TableListFixture.hpp"
 
 namespace korvani::test {
 namespace {
@@ -106,6 +106,15 @@ TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
     tap("btnRefresh");
     server.acceptJoin(locked);
     EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(Joining, AnInvitationLeftBehindIsGoneAtTheNextVisit) {
+    event::OnInvite.dispatch(GameType::Thirteen, RoomIndex::Common, 7, 1000, "", GamerManager::getInstance()->me());
+    settle();
+    ASSERT_TRUE(find("btnOk"));
+    runEmptyScene();
+    enter(GameType::Thirteen);
+    EXPECT_FALSE(find("btnOk"));
 }
 
 TEST_F(Joining, ARestoredHandOpensTheTableAtOnce) {
