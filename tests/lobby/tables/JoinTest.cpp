@@ -109,7 +109,8 @@ TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
 }
 
 TEST_F(Joining, AnInvitationLeftBehindIsGoneAtTheNextVisit) {
-    event::OnInvite.dispatch(GameType::Thirteen, RoomIndex::Common, 7, 1000, "", GamerManager::getInstance()->me());
+    event::OnInvite.dispatch(GameType::Thirteen, RoomIndex::Common, 7, 1000, "",
+                             GamerManager::getInstance()->me());
     settle();
     ASSERT_TRUE(find("btnOk"));
     runEmptyScene();
