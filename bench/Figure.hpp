@@ -17,5 +17,7 @@ struct Figure {
 };
 
 void reportRatio(benchmark::State& state, double ratio);
+/// For a figure that waits, in place of the processor time.
+void reportWallTime(benchmark::State& state, std::chrono::duration<double> time);
 
 }  // namespace bench

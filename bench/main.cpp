@@ -8,6 +8,7 @@ namespace bench {
 namespace {
 
 constexpr const char* RatioCounter = "ratio";
+constexpr const char* WallTimeCounter = "wall time";
 
 /// In seconds or as a ratio, by the name of the figure.
 std::map<std::string, double>& limits() {
@@ -50,13 +51,19 @@ public:
     }
 
 private:
+    static double measurementOf(const Run& run) {
+        for (const char* counter : {RatioCounter, WallTimeCounter}) {
+            if (run.counters.contains(counter))
+                return run.counters.at(counter).value;
+        }
+        return run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    }
+
     void report(const Run& run) {
         const std::string& name = run.run_name.function_name;
         const double limit = limits().at(name);
-        const bool isRatio = run.counters.contains(RatioCounter);
-        const double measured = isRatio ? run.counters.at(RatioCounter).value
-                                        : run.cpu_accumulated_time / static_cast<double>(run.iterations);
-        const auto spell = isRatio ? spellRatio : spellTime;
+        const double measured = measurementOf(run);
+        const auto spell = run.counters.contains(RatioCounter) ? spellRatio : spellTime;
         const bool met = !run.error_occurred && measured <= limit;
         printRow(name, spell(measured), spell(limit), met ? "ok" : "MISSED " + run.error_message);
         allMet_ = allMet_ && met;
@@ -78,6 +85,10 @@ Figure::Figure(const std::string& name, double greatestRatio, void (*measure)(be
 
 void reportRatio(benchmark::State& state, double ratio) {
     state.counters[RatioCounter] = ratio;
+}
+
+void reportWallTime(benchmark::State& state, std::chrono::duration<double> time) {
+    state.counters[WallTimeCounter] = time.count();
 }
 
 }  // namespace bench
