@@ -34,7 +34,9 @@
 #include "Classes/table/avatars/SimpleAvatar.hpp"
 #include "Classes/table/cards/CardSprite.hpp"
 #include "Classes/table/chat/ChatText.hpp"
+#include "Classes/table/chat/ChatTextButton.hpp"
 #include "Classes/table/chat/Emotion.hpp"
+#include "Classes/table/chat/EmotionButton.hpp"
 #include "Classes/table/dialogs/GamerInfoDialog.hpp"
 #include "Classes/table/effects/ExplosionNode.hpp"
 #include "Classes/table/effects/MessageNode.hpp"
@@ -79,6 +81,8 @@ void registerLayoutClasses() {
     registerLoader<InviteDialog>("InviteDialog");
 
     // Buttons
+    registerLoader<ChatTextButton>("ChatTextButton");
+    registerLoader<EmotionButton>("EmotionButton");
     registerLoader<ChipButton>("ChipButton");
     registerLoader<FilterButton>("FilterButton");
     registerLoader<QuickPlayButton>("QuickPlayButton");
@@ -92,6 +96,8 @@ void registerLayoutClasses() {
     registerLoader<AvatarButton>("AvatarButton");
 
     // Buttons
+    registerLoader<ChatTextButton>("ChatTextButton");
+    registerLoader<EmotionButton>("EmotionButton");
     registerLoader<ZoneButton::Thirteen>("ThirteenButton");
     registerLoader<ZoneButton::ThirteenCounter>("ThirteenCounterButton");
     registerLoader<ZoneButton::ChinesePoker>("ChinesePokerButton");
