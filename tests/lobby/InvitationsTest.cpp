@@ -97,6 +97,15 @@ TEST_F(Invited, TheNewestInvitationIsTheOneAccepted) {
     EXPECT_FALSE(find<InviteNode>());
 }
 
+TEST_F(Invited, TheBannerShieldsWhatItCovers) {
+    invitedBy("an", 3);
+    Node* covered = place("button/ChipButton");
+    covered->setZOrder(-1);
+    covered->setPosition(find("header")->worldPosition());
+    press(covered);
+    EXPECT_EQ(clicksHeard(), 0);
+}
+
 TEST_F(Invited, ABannerGoesWhenDeclinedOrLeftAloneEvenUnderADialog) {
     invitedBy("an", 3);
     press("btnNo");

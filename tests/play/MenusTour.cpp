@@ -13,7 +13,9 @@
 namespace korvani {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int EmptyTable = 3;
@@ -130,6 +132,7 @@ TEST_F(MenusTour, AnInvitationOpensALockedTableOfAnotherGame) {
     tapText("Vào bàn");
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(me().table, &table);
+    EXPECT_THAT(texts(), Contains(HasSubstr("Sâm")));
 }
 
 TEST_F(MenusTour, AnInvitationReachesTheTableList) {
@@ -141,6 +144,14 @@ TEST_F(MenusTour, AnInvitationReachesTheTableList) {
     tapText("Vào bàn");
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(me().table, &table);
+}
+
+TEST_F(MenusTour, TheChipsAtTheTableFollowTheHand) {
+    walkToTable(GameType::Thirteen, 1);
+    const long long before = me().chips;
+    press("btnReady");
+    ASSERT_TRUE(waitUntil([&] { return me().chips != before && find("btnReady"); }, 900));
+    EXPECT_THAT(texts(find("btnChip")), ElementsAre(InfoUtils::formatWithCommas(me().chips)));
 }
 
 TEST_F(MenusTour, AnInvitedPlayerComesToTheTable) {

@@ -19,6 +19,8 @@ constexpr float StaySeconds = 8;
 
 class InviteNode::Impl final : public InviteNode {
 public:
+    Impl() { setTouchable(true); }
+
     void show(GameType game, RoomIndex room, unsigned tableId, long long bet, const std::string& password,
               const GamerInfo* inviter) override {
         header_->setText(format("%s mời bạn chơi", inviter->getUserName().c_str()));
@@ -51,6 +53,11 @@ private:
     void onResolveControlSelector(Selectors& selectors) override {
         selectors.bind("onNoClicked", this, &Impl::dismiss);
         selectors.bind("onOkClicked", this, &Impl::accept);
+    }
+
+    /// The buttons that the banner covers are out of reach.
+    Claim onTouchBegan(const Touch& touch) override {
+        return contains(touch.location) ? Claim::Swallow : Claim::None;
     }
 
     void accept() {

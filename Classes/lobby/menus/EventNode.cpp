@@ -5,7 +5,6 @@
 #include "Classes/ui/RepeatGate.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
-#include "engine/base/Random.hpp"
 
 namespace korvani {
 
@@ -30,9 +29,7 @@ class EventNode::Impl final : public EventNode {
 
     void onEnter() override {
         UIUtils::correctButtonsSize({btnEvent_});
-        animations_->removeAllChildren();
-        for (int left = engine::random::between(FewestStars, MostStars); left > 0; --left)
-            animations_->addChild(StarParticle::openNode(animations_->size(), true, true, true));
+        StarParticle::scatter(animations_, FewestStars, MostStars);
     }
 
     static void onEventClicked() {

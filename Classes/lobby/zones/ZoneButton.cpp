@@ -6,7 +6,6 @@
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/RepeatGate.hpp"
 #include "Classes/ui/Widget.hpp"
-#include "engine/base/Random.hpp"
 
 namespace korvani {
 
@@ -70,18 +69,12 @@ void ZoneButton::onAssignMember(Members& members) {
 
 void ZoneButton::onEnter() {
     Button::onEnter();
-    scatterStars();
+    StarParticle::scatter(animations_, FewestStars, MostStars);
     btn()->setEnabled(false);
     if (!zoneOf(game_).announcement)
         return;
     for (const ControlState state : ControlStates)
         btn()->background(state)->setOpacity(ComingSoonOpacity);
-}
-
-void ZoneButton::scatterStars() {
-    animations_->removeAllChildren();
-    for (int stars = random::between(FewestStars, MostStars); stars > 0; --stars)
-        animations_->addChild(StarParticle::openNode(animations_->size(), true, true, true));
 }
 
 }  // namespace korvani

@@ -29,7 +29,6 @@ protected:
 private:
     /// Opens the game's tables, or announces a game that is still to come.
     void action() const;
-    void scatterStars();
 
     void onAssignMember(engine::Members& members) override;
     void onLoaded() override { addOverlay(animations_); }

@@ -47,6 +47,12 @@ StarParticle* StarParticle::openNode(Point position, bool repeat, bool delay, bo
     return star;
 }
 
+void StarParticle::scatter(Node* area, int fewest, int most) {
+    area->removeAllChildren();
+    for (int stars = random::between(fewest, most); stars > 0; --stars)
+        area->addChild(openNode(area->size(), true, true, true));
+}
+
 void StarParticle::onEnter() {
     if (autoStart_)
         refresh();

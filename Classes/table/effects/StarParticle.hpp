@@ -14,6 +14,8 @@ public:
     static StarParticle* openNode(engine::Size area, bool repeat, bool delay, bool moveUp);
     /// The same at one place.
     static StarParticle* openNode(engine::Point position, bool repeat, bool delay, bool moveUp);
+    /// Replaces the children of `area` by from `fewest` to `most` stars, which rise and twinkle for ever.
+    static void scatter(engine::Node* area, int fewest, int most);
 
     void setArea(engine::Size area) { area_ = area; }
     void setDirectPosition(engine::Point position) { directPosition_ = position; }
