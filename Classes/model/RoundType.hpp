@@ -12,6 +12,11 @@ enum class RoundType { None, Top, Middle, Bottom, Ace, End, Minimize, Maximize }
 
 namespace RoundTypeHelper {
 
+/// The place of the round among a player's rows and chi points.
+constexpr int getIndex(RoundType round) {
+    return static_cast<int>(round) - static_cast<int>(RoundType::Top);
+}
+
 /// The name of the round's timeline; empty for `None` and for an unknown round.
 inline std::string getAnimationName(RoundType round) {
     constexpr std::array Names{"",         "Round1",   "Round2",   "Round3",

@@ -1,6 +1,7 @@
 #include "Classes/table/scene/GameScene.hpp"
 
 #include "Classes/app/services/AnalyticHandler.hpp"
+#include "Classes/games/chinesepoker/Board.hpp"
 #include "Classes/games/phom/Board.hpp"
 #include "Classes/games/samloc/Board.hpp"
 #include "Classes/games/thirteen/Board.hpp"
@@ -127,6 +128,7 @@ class GameScene::Impl final : public GameScene {
 GameScene* GameScene::create() {
     zk::registerLoader<RowItem::Info>("RowItem-Info");
     zk::registerLoader<thirteen::Board>("ThirteenBoard");
+    zk::registerLoader<chinesepoker::Board>("ChinesePokerBoard");
     zk::registerLoader<samloc::Board>("SamLocBoard");
     zk::registerLoader<phom::Board>("PhomBoard");
     return make<Impl>();

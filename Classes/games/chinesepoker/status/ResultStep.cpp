@@ -11,16 +11,17 @@ void ResultStep::showRound(RoundType round) {
     Timelines::play(this, RoundTypeHelper::getAnimationName(round));
 }
 
+void ResultStep::clear() {
+    stopActions();
+    for (Node* child : children())
+        child->setVisible(false);
+}
+
 void ResultStep::onAssignMember(Members& members) {
     // Bound only so that a layout without one of them is complained of.
     Sprite* picture = nullptr;
     for (const char* name : {"round", "round1", "round2", "round3", "roundAce", "roundEnd"})
         members.bind(name, picture);
-}
-
-void ResultStep::onLoaded() {
-    for (Node* child : children())
-        child->setVisible(false);
 }
 
 }  // namespace korvani::chinesepoker

@@ -12,10 +12,12 @@ public:
     static ResultStep* create() { return engine::make<ResultStep>(); }
 
     void showRound(RoundType round);
+    /// Hides every picture.
+    void clear();
 
 private:
     void onAssignMember(engine::Members& members) override;
-    void onLoaded() override;
+    void onLoaded() override { clear(); }
 };
 
 }  // namespace korvani::chinesepoker
