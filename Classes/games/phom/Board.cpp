@@ -4,6 +4,7 @@
 #include "Classes/games/phom/Control.hpp"
 #include "Classes/games/phom/Gamer.hpp"
 #include "Classes/games/phom/Results.hpp"
+#include "Classes/games/phom/SettingDialog.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/rules/Game.hpp"
 #include "Classes/table/seats/Seating.hpp"
@@ -20,6 +21,7 @@ Board* Board::create() {
     zk::registerLoader<Control>("Control");
     zk::registerLoader<RankNode::Phom>("PhomRankNode");
     zk::registerLoader<EarnChip::Phom>("EarnChip");
+    zk::registerLoader<SettingDialog::Phom>("SettingDialog");
     return make<Board>();
 }
 
@@ -33,8 +35,8 @@ void Board::dealCards() {
         stack[i]->setVisible(false);
 }
 
-DialogBase* Board::openSettings(TableInfo*) const {
-    return nullptr;
+DialogBase* Board::openSettings(TableInfo* table) const {
+    return SettingDialog::Phom::openDialog(table);
 }
 
 void Board::onAssignMember(Members& members) {

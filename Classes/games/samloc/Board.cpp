@@ -4,6 +4,7 @@
 #include "Classes/games/samloc/Control.hpp"
 #include "Classes/games/samloc/Gamer.hpp"
 #include "Classes/games/samloc/Results.hpp"
+#include "Classes/games/samloc/SettingDialog.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/ui/Widget.hpp"
 
@@ -39,11 +40,12 @@ Board* Board::create() {
     zk::registerLoader<Control>("Control");
     zk::registerLoader<RankNode::SamLoc>("SamLocRankNode");
     zk::registerLoader<EarnChip::SamLoc>("EarnChip");
+    zk::registerLoader<SettingDialog::SamLoc>("SettingDialog");
     return make<Board>();
 }
 
-DialogBase* Board::openSettings(TableInfo*) const {
-    return nullptr;
+DialogBase* Board::openSettings(TableInfo* table) const {
+    return SettingDialog::SamLoc::openDialog(table);
 }
 
 void Board::onAssignMember(Members& members) {

@@ -4,6 +4,7 @@
 #include "Classes/games/thirteen/Control.hpp"
 #include "Classes/games/thirteen/Gamer.hpp"
 #include "Classes/games/thirteen/Results.hpp"
+#include "Classes/games/thirteen/SettingDialog.hpp"
 
 namespace korvani::thirteen {
 
@@ -33,11 +34,12 @@ Board* Board::create() {
     zk::registerLoader<Control>("Control");
     zk::registerLoader<RankNode::Thirteen>("ThirteenRankNode");
     zk::registerLoader<EarnChip::Thirteen>("EarnChip");
+    zk::registerLoader<SettingDialog::Thirteen>("SettingDialog");
     return engine::make<Board>();
 }
 
-DialogBase* Board::openSettings(TableInfo*) const {
-    return nullptr;
+DialogBase* Board::openSettings(TableInfo* table) const {
+    return SettingDialog::Thirteen::openDialog(table);
 }
 
 }  // namespace korvani::thirteen
