@@ -2,6 +2,7 @@
 
 #include "Classes/games/chinesepoker/Control.hpp"
 #include "Classes/games/chinesepoker/Gamer.hpp"
+#include "Classes/games/chinesepoker/SettingDialog.hpp"
 #include "Classes/games/chinesepoker/cards/BotHand.hpp"
 #include "Classes/games/chinesepoker/cards/CSGroup.hpp"
 #include "Classes/games/chinesepoker/cards/Deal.hpp"
@@ -43,6 +44,7 @@ void registerLoaders() {
     registerLoader<CardsState>("CardsState");
     registerLoader<RankNode::ChinesePoker>("ChinesePokerRankNode");
     registerLoader<ResultStep>("ResultStep");
+    registerLoader<SettingDialog::ChinesePoker>("SettingDialog");
 }
 
 std::vector<RoundType> roundsToShow() {
@@ -80,7 +82,9 @@ class Board::Impl final : public Board {
         event::chinesepoker::OnCompare.listen(this, &Impl::startComparison);
     }
 
-    DialogBase* openSettings(TableInfo*) const override { return nullptr; }
+    DialogBase* openSettings(TableInfo* table) const override {
+        return SettingDialog::ChinesePoker::openDialog(table);
+    }
 
     void onNewGame() override {
         stopComparison();
