@@ -96,15 +96,12 @@ void registerLayoutClasses() {
     registerLoader<AvatarButton>("AvatarButton");
 
     // Buttons
-    registerLoader<ChatTextButton>("ChatTextButton");
-    registerLoader<EmotionButton>("EmotionButton");
     registerLoader<ZoneButton::Thirteen>("ThirteenButton");
     registerLoader<ZoneButton::ThirteenCounter>("ThirteenCounterButton");
     registerLoader<ZoneButton::ChinesePoker>("ChinesePokerButton");
     registerLoader<ZoneButton::SamLoc>("SamLocButton");
     registerLoader<ZoneButton::Phom>("PhomButton");
     registerLoader<ZoneButton::XiTo>("XiToButton");
-    registerLoader<AvatarButton>("AvatarButton");
 
     // Widgets
     registerLoader<Background>("Background");
