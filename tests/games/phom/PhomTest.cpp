@@ -1,0 +1,67 @@
+#include "tests/support/client/AtTable.hpp"
+
+namespace korvani {
+namespace {
+
+using namespace support;
+using namespace testing;
+using Codes = struct ModuleType::Game::Phom;
+
+constexpr const char* Dealt = "As 2s 3s 5c 7d 9h Js Qc Kd";
+
+struct Phom : AtTable {
+    Phom() { sit({.game = GameType::Phom}); }
+
+    void moved(unsigned char event, const test::Player& player) {
+        server.reply(ModuleType::Game::Phom, event, Code::Success, server.atTable(player.toJson()));
+    }
+};
+
+TEST_F(Phom, TheDealBringsOutThePileAndOnlyAsManyCardsAsIHold) {
+    EXPECT_FALSE(find("btnPlayCard"));
+    server.deal(ids(Dealt));
+    wait(1);
+    EXPECT_EQ(spritesIn("botGamer/dealCards").size(), 9);
+    EXPECT_EQ(spritesIn("leftGamer/dealCards").size(), 10);
+    wait(3);
+    EXPECT_EQ(cardsIn(MyHand), cards(Dealt));
+
+    server.newGame();
+    tap("btnPlayCard");
+    tap("btnPlayCard");
+    EXPECT_THAT(server.takeRequests(), AllOf(SizeIs(2), Each(server.move(Codes::PlayerGetCard))));
+}
+
+TEST_F(Phom, ADrawnCardFliesFromThePileToWhoeverDrewIt) {
+    deal(Dealt);
+    const engine::Rect pile = find("playCardNode/cardSprite")->worldBounds();
+    moved(Codes::PlayerGetCard, {Left, "an"});
+    ASSERT_EQ(spritesIn("leftGamer/dealCards").size(), 2);
+    EXPECT_NEAR(spritesIn("leftGamer/dealCards").back()->worldBounds().left(), pile.left(), 0.01);
+
+    select("5c");
+    moved(Codes::PlayerGetCard, {Me, "me", {{"card", card("4h").getIndex()}}});
+    settle();
+    EXPECT_GT(gripOf(card("4h")).x, gripOf(card("Kd")).x + 40);
+    select("4h");
+    EXPECT_EQ(raisedIn(MyHand), cards("5c"));
+    EXPECT_THAT(cardsIn(MyHand), Contains(card("4h")).Times(1));
+}
+
+TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMe) {
+    deal(Dealt);
+    moved(Codes::PlayerPlaceCard, {Left, "an"});
+    EXPECT_THAT(buttons(), IsEmpty());
+    moved(Codes::PlayerPlaceCard, {Me, "me"});
+    EXPECT_THAT(buttons(), ElementsAre("Đánh"));
+    EXPECT_TRUE(find("timerNode") && !canFire());
+
+    select("9h Kd");
+    EXPECT_FALSE(canFire());
+    select("9h");
+    tap("btnFire");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(server.move(Codes::PlayerPlaceCard, {{"card", card("Kd").getIndex()}})));
+}
+
+}  // namespace
+}  // namespace korvani

@@ -1,0 +1,128 @@
+#include "Classes/table/effects/ScoreItem.hpp"
+#include "engine/scene/Director.hpp"
+#include "tests/support/client/AtTable.hpp"
+
+namespace korvani {
+namespace {
+
+using namespace support;
+using namespace testing;
+using Codes = struct ModuleType::Game::Thirteen;
+
+struct Board : AtTable {
+    Board() {
+        sit();
+        deal("3d 7s 2s");
+    }
+
+    static bool shakes() { return engine::director().runningScene()->position() != engine::Point(); }
+
+    static std::vector<long long> amounts() {
+        std::vector<long long> shown;
+        for (engine::Node* node : shownNodes()) {
+            if (const auto* item = dynamic_cast<ScoreItem*>(node))
+                shown.push_back(item->getScore());
+        }
+        return shown;
+    }
+
+    void announce(unsigned char event, const std::vector<test::Player>& players, int winner = -1) {
+        server.play(event, {{"players", test::seatMap(players)}, {"winPlayerIdx", winner}});
+        settle();
+    }
+};
+
+TEST_F(Board, ThePlayBeforeIsGreyedAndLiftedAndOlderOnesGo) {
+    play(Left, "4h 4s");
+    play(Top, "5s 5h");
+    play(Right, "6s 6h");
+    EXPECT_EQ(cardsIn(OnTable), cards("5s 5h 6s 6h"));
+    EXPECT_EQ(raisedIn(OnTable), cards("5s 5h"));
+    EXPECT_EQ(brightIn(OnTable), cards("6s 6h"));
+
+    newRound(Right);
+    EXPECT_THAT(cardsIn(OnTable), IsEmpty());
+    play(Right, "6s 6h");
+    EXPECT_EQ(cardsIn(OnTable), cards("6s 6h")) << "the same cards, as another hand may bring";
+}
+
+TEST_F(Board, ARoundThatEndsUnderAFlyingCardIsStillCleared) {
+    server.play(Codes::PlaceCards, {{"playerIdx", Left}, {"cards", ids("9s")}});
+    newRound(Left);
+    settle();
+    EXPECT_THAT(cardsIn(OnTable), IsEmpty());
+}
+
+TEST_F(Board, StrongPlaysShakeTheTableAndTheStrongestHaveABanner) {
+    const std::tuple<const char*, bool, std::string> plays[] = {
+        {"As", false, ""},
+        {"2c", true, ""},
+        {"2c 2h", true, ""},
+        {"4s 4c 5s 5c 6s 6c", true, "3DSSprite"},
+        {"9s 9c 9d 9h", true, "foakSprite"},
+        {"Ts Tc Js Jc Qs Qc Ks Kc", true, "4DSSprite"},
+        {"Ts Tc Js Jc Qs Qc Ks Kc As Ac", true, "instantSprite"},
+    };
+    for (const auto& [cards, quake, banner] : plays) {
+        server.play(Codes::PlaceCards, {{"playerIdx", Left}, {"cards", ids(cards)}});
+        wait(0.1f);
+        EXPECT_EQ(shakes(), quake) << cards;
+        for (const char* name : {"3DSSprite", "4DSSprite", "foakSprite", "instantSprite"})
+            EXPECT_EQ(find(name) != nullptr, name == banner) << cards;
+        EXPECT_EQ(find("explosion") != nullptr, !banner.empty()) << cards;
+        wait(1);
+        EXPECT_FALSE(shakes()) << cards;
+    }
+}
+
+TEST_F(Board, TheEndFansOutWhatIsLeftWithItsBombsAndTwosBright) {
+    rank(Top, WinnerRank::First);
+    rank(Me, WinnerRank::Dead);
+    announce(Codes::End, {{Me, "me", {{"cards", ids("3d 7s 2s")}, {"rank", -1}, {"winCoin", -4000}}},
+                          {Left, "an", {{"cards", ids("9s 9c 9d 9h Ts Tc Js Jc Ah 2h")}, {"rank", 4}, {"winCoin", -1000}}},
+                          {Top, "binh", {{"rank", 1}, {"winCoin", 5000}}}});
+    EXPECT_TRUE(find("topGamer/1stSprite") && find("botGamer/deadSprite") && !find(MyHand));
+    EXPECT_EQ(brightIn("botGamer/showCards"), cards("2s"));
+    EXPECT_EQ(brightIn("leftGamer/showCards"), cards("9s 9c 9d 9h 2h")) << "the run of pairs needs two of the 9s";
+    EXPECT_EQ(spritesIn("botGamer/showCards").front()->rotation(), -20);
+    EXPECT_FLOAT_EQ(spritesIn("leftGamer/showCards").back()->rotation(), 60.75);
+    EXPECT_THAT(sounds, Contains("sfx-lose.mp3"));
+    wait(4);
+    EXPECT_THAT(amounts(), ElementsAre(-4000, -1000, 5000));
+
+    server.newGame();
+    EXPECT_THAT(amounts(), IsEmpty());
+    EXPECT_FALSE(find("showCards") || find("rankNode"));
+}
+
+TEST_F(Board, ChipsThatChangeHandsInPlayPileUpOnScreenForThreeSeconds) {
+    announce(Codes::Damage, {{Right, "chi", {{"winCoin", 2000}}}});
+    const engine::Node* first = find<ScoreItem>();
+    announce(Codes::Damage, {{Right, "chi", {{"winCoin", -123456789}}}});
+    EXPECT_THAT(amounts(), ElementsAre(2000, -123456789));
+    EXPECT_NEAR(first->position().y, 1.5 * first->size().height, 0.01);
+    EXPECT_NEAR(find<ScoreItem>()->worldBounds().right(), engine::windowSize().width - 20, 0.01);
+    wait(2.7f);
+    EXPECT_THAT(amounts(), IsEmpty());
+}
+
+TEST_F(Board, AnInstantWinLaysDownItsCardsAndEndsTheHand) {
+    const std::pair<const char*, const char*> hands[] = {
+        {"2s 2c 2d 2h 5s", "2s 2c 2d 2h"},
+        {"3s 3c 4s 4c 5s 5c 6s 6c 9h", "3s 3c 4s 4c 5s 5c 6s 6c"},
+        {"9h 3s 3c 4s 4c 5s 5c", ""},
+    };
+    for (const auto& [hand, laid] : hands) {
+        server.newGame();
+        deal("3d 7s");
+        announce(Codes::InstantWin, {{Left, "an", {{"cards", ids(hand)}, {"winCoin", 9000}}}}, Left);
+        EXPECT_EQ(cardsIn(OnTable), cards(laid));
+        EXPECT_EQ(cardsIn("leftGamer/showCards").size(), cards(hand).size() - cards(laid).size());
+        EXPECT_TRUE(find("instantSprite") && find("leftGamer/winSprite"));
+        EXPECT_EQ(findAll("4thSprite").size(), 3);
+        EXPECT_THAT(amounts(), Contains(9000));
+    }
+}
+
+}  // namespace
+}  // namespace korvani
