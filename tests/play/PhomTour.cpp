@@ -32,7 +32,8 @@ TEST_F(PhomTour, AnInvitedPlayerDrawsAndDiscards) {
 
     tap("btnFire");
     frame();
-    EXPECT_THAT(server.cardsOf(PlayerName), testing::AllOf(testing::SizeIs(9), testing::Not(testing::Contains(card("Kd")))));
+    EXPECT_THAT(server.cardsOf(PlayerName),
+                testing::AllOf(testing::SizeIs(9), testing::Not(testing::Contains(card("Kd")))));
     EXPECT_TRUE(comesToShow("btnReady"));
 }
 

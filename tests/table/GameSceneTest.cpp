@@ -17,10 +17,13 @@ using Control = ModuleType::Table::Other::Control;
 using Setting = struct Control::Setting;
 
 struct TableScene : support::AtTable {
-    test::Request leaveRequest() const { return server.requestAtTable(ModuleType::Table::Other, Control::Left); }
+    test::Request leaveRequest() const {
+        return server.requestAtTable(ModuleType::Table::Other, Control::Left);
+    }
 
     void say(int seat, const std::string& text) {
-        server.send(ModuleType::Chat, ModuleType::Chat::Send, server.atTable({{"playerIdx", seat}, {"message", text}}));
+        server.send(ModuleType::Chat, ModuleType::Chat::Send,
+                    server.atTable({{"playerIdx", seat}, {"message", text}}));
         settle();
     }
 
@@ -40,8 +43,11 @@ struct TableScene : support::AtTable {
 };
 
 TEST_F(TableScene, ShowsTheTableAndItsPlayersRoundTheLocalOne) {
-    sit({.game = GameType::ThirteenCounter, .room = RoomIndex::Rich, .bet = 25000,
-         .players = {{1, "an"}, {3, "me"}}, .lockedSeats = {2}});
+    sit({.game = GameType::ThirteenCounter,
+         .room = RoomIndex::Rich,
+         .bet = 25000,
+         .players = {{1, "an"}, {3, "me"}},
+         .lockedSeats = {2}});
     EXPECT_THAT(texts(), IsSupersetOf({"Tiến lên đếm lá - Bàn 7", "Đại gia - 25.000", "30s"}));
     EXPECT_TRUE(find("leftGamer/waitingNode") && find("rightGamer/lockedNode"));
     EXPECT_THAT(texts(find("topGamer")), Contains("an"));
@@ -77,11 +83,11 @@ TEST_F(TableScene, SurvivesWithoutATableWithoutABoardAndWithoutPlayers) {
         GameTypeManager::getInstance()->setType(game);
         GameScene::openScene(true)->runScene(false);
         wait(1);
-        for (const auto* bySeat : {&event::PlayCards, &event::InstantWin, &event::NewRound, &event::OnPassTurn,
-                                   &event::PlayerBaoMot, &event::EndRaiseSam})
+        for (const auto* bySeat : {&event::PlayCards, &event::InstantWin, &event::NewRound,
+                                   &event::OnPassTurn, &event::PlayerBaoMot, &event::EndRaiseSam})
             bySeat->dispatch(99);
-        for (const auto* byPlayer : {&event::OnBuzz, &event::OnGameKickImpl, &event::ShowEarnChip,
-                                     &event::phom::PlayerGetCard})
+        for (const auto* byPlayer :
+             {&event::OnBuzz, &event::OnGameKickImpl, &event::ShowEarnChip, &event::phom::PlayerGetCard})
             byPlayer->dispatch(nullptr);
         event::DealCards.dispatch();
         event::UpdateTableSetting.dispatch(Code::Success, Setting::BetChip);
@@ -160,8 +166,10 @@ TEST_F(TableScene, OnlyTheKnownMessagesAreShownAndHeard) {
 
 TEST_F(TableScene, AThrownItemSmashesOnItsTargetAndGoes) {
     sit();
-    server.send(ModuleType::Chat, ModuleType::Chat::Throw,
-                server.atTable({{"thingToThrough", 1}, {"costCoin", 50}, {"fromPlayerIdx", Left}, {"toPlayerIdx", Right}}));
+    server.send(
+        ModuleType::Chat, ModuleType::Chat::Throw,
+        server.atTable(
+            {{"thingToThrough", 1}, {"costCoin", 50}, {"fromPlayerIdx", Left}, {"toPlayerIdx", Right}}));
     wait(1.4f);
     EXPECT_TRUE(seesFrame("egg.png"));
     wait(0.12f);
@@ -179,7 +187,9 @@ TEST_F(TableScene, EveryChangeOfASettingIsAnnounced) {
         {Setting::Pass, {{"password", ""}}, "Chủ phòng vừa xoá mật khẩu"},
         {Setting::Time, {{"timeOut", 15}}, "Chủ phòng vừa cập nhật thời gian 15s"},
         {Setting::Ace, {{"chiAt", true}}, "Chủ phòng vừa chọn chi Át"},
-        {Setting::MaxPlayer, {{"maxPlayers", 3}, {"playersIdxLocked", std::vector{4}}}, "Chủ phòng vừa cập nhật số người chơi 3"},
+        {Setting::MaxPlayer,
+         {{"maxPlayers", 3}, {"playersIdxLocked", std::vector{4}}},
+         "Chủ phòng vừa cập nhật số người chơi 3"},
     };
     for (const auto& [kind, members, notice] : changes) {
         changeSetting(kind, members);

@@ -16,14 +16,14 @@ TEST_F(ControlBar, AGuestGetsReadyOncePerDoubleTapAndMayTakeItBack) {
     EXPECT_TRUE(find("handSprite") && !find("btnSetting"));
     tap("btnReady");
     tap("btnReady");
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(server.requestAtTable(ModuleType::Table::Other, Control::Ready, {{"ready", true}})));
+    EXPECT_THAT(server.takeRequests(), ElementsAre(server.requestAtTable(ModuleType::Table::Other,
+                                                                         Control::Ready, {{"ready", true}})));
 
     server.setReady(2);
     EXPECT_TRUE(find("readySprite") && !find("handSprite"));
     tap("btnReadyCancel");
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(server.requestAtTable(ModuleType::Table::Other, Control::Ready, {{"ready", false}})));
+    EXPECT_THAT(server.takeRequests(), ElementsAre(server.requestAtTable(
+                                           ModuleType::Table::Other, Control::Ready, {{"ready", false}})));
 
     server.send(ModuleType::Table::Other, Control::ChangeAdmin, server.atTable({{"playerIdx", 2}}));
     EXPECT_THAT(buttons(), ElementsAre("Bắt đầu"));
@@ -34,7 +34,8 @@ TEST_F(ControlBar, TheHostBeginsAndSetsUpOnlyBetweenHands) {
     server.setReady(Left);
     EXPECT_TRUE(find("leftGamer/readyState") && !find("topGamer/readyState"));
     tap("btnBegin");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(server.requestAtTable(ModuleType::Table::Other, Control::Begin)));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(server.requestAtTable(ModuleType::Table::Other, Control::Begin)));
     server.reply(ModuleType::Table::Other, Control::Begin, Code::PlayersNotReady);
     EXPECT_TRUE(comesToSee(codeMessage(Code::PlayersNotReady)));
 
@@ -47,12 +48,14 @@ TEST_F(ControlBar, TheHostBeginsAndSetsUpOnlyBetweenHands) {
 }
 
 TEST_F(ControlBar, WhoJoinsARunningHandCanOnlyBuzz) {
-    sit({.players = {{1, "an", {{"playing", true}}}, {2, "me"}, {3, "binh", {{"playing", true}, {"rank", 1}}}}});
+    sit({.players = {
+             {1, "an", {{"playing", true}}}, {2, "me"}, {3, "binh", {{"playing", true}, {"rank", 1}}}}});
     EXPECT_THAT(buttons(), IsEmpty());
     EXPECT_TRUE(find("rightGamer/dealCards") && find("leftGamer/1stSprite"));
     tap("btnBuzz");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(server.requestAtTable(ModuleType::Chat, ModuleType::Chat::Send,
-                                                                         {{"message", "MESSAGE:BUZZ"}})));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(server.requestAtTable(ModuleType::Chat, ModuleType::Chat::Send,
+                                                  {{"message", "MESSAGE:BUZZ"}})));
 }
 
 TEST_F(ControlBar, TheTurnBarShrinksFromGreenToRedEvenUnderADialog) {

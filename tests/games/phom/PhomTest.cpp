@@ -60,7 +60,8 @@ TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMe) {
     EXPECT_FALSE(canFire());
     select("9h");
     tap("btnFire");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(server.move(Codes::PlayerPlaceCard, {{"card", card("Kd").getIndex()}})));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(server.move(Codes::PlayerPlaceCard, {{"card", card("Kd").getIndex()}})));
 }
 
 }  // namespace

@@ -13,15 +13,20 @@ struct SamLoc : AtTable {
         deal(cards);
     }
 
-    void tell(unsigned char event, int seat) { server.play(event, {{"playerIdx", seat}, {"baoSamPlayerIdx", seat}}); }
+    void tell(unsigned char event, int seat) {
+        server.play(event, {{"playerIdx", seat}, {"baoSamPlayerIdx", seat}});
+    }
 
     void reconnectAs(int status, bool declaring) {
         reconnect({.game = GameType::SamLoc,
                    .players = {{Me, "me", {{"baoSamStatus", status}}},
                                {Left, "an", {{"baoSamStatus", 1}}},
                                {Top, "binh", {{"baoSamStatus", 2}}}}},
-                  {{"playerCards", ids("4d")}, {"onboardCards", ids("3d")}, {"curentPlayerIdx", Me},
-                   {"timeOutRemaning", 7}, {"onBaoSam", declaring}});
+                  {{"playerCards", ids("4d")},
+                   {"onboardCards", ids("3d")},
+                   {"curentPlayerIdx", Me},
+                   {"timeOutRemaning", 7},
+                   {"onBaoSam", declaring}});
     }
 };
 

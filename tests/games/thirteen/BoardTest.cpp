@@ -78,12 +78,15 @@ TEST_F(Board, StrongPlaysShakeTheTableAndTheStrongestHaveABanner) {
 TEST_F(Board, TheEndFansOutWhatIsLeftWithItsBombsAndTwosBright) {
     rank(Top, WinnerRank::First);
     rank(Me, WinnerRank::Dead);
-    announce(Codes::End, {{Me, "me", {{"cards", ids("3d 7s 2s")}, {"rank", -1}, {"winCoin", -4000}}},
-                          {Left, "an", {{"cards", ids("9s 9c 9d 9h Ts Tc Js Jc Ah 2h")}, {"rank", 4}, {"winCoin", -1000}}},
-                          {Top, "binh", {{"rank", 1}, {"winCoin", 5000}}}});
+    announce(
+        Codes::End,
+        {{Me, "me", {{"cards", ids("3d 7s 2s")}, {"rank", -1}, {"winCoin", -4000}}},
+         {Left, "an", {{"cards", ids("9s 9c 9d 9h Ts Tc Js Jc Ah 2h")}, {"rank", 4}, {"winCoin", -1000}}},
+         {Top, "binh", {{"rank", 1}, {"winCoin", 5000}}}});
     EXPECT_TRUE(find("topGamer/1stSprite") && find("botGamer/deadSprite") && !find(MyHand));
     EXPECT_EQ(brightIn("botGamer/showCards"), cards("2s"));
-    EXPECT_EQ(brightIn("leftGamer/showCards"), cards("9s 9c 9d 9h 2h")) << "the run of pairs needs two of the 9s";
+    EXPECT_EQ(brightIn("leftGamer/showCards"), cards("9s 9c 9d 9h 2h"))
+        << "the run of pairs needs two of the 9s";
     EXPECT_EQ(spritesIn("botGamer/showCards").front()->rotation(), -20);
     EXPECT_FLOAT_EQ(spritesIn("leftGamer/showCards").back()->rotation(), 60.75);
     EXPECT_THAT(sounds, Contains("sfx-lose.mp3"));

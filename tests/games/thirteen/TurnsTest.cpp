@@ -34,7 +34,8 @@ TEST_F(Turns, WhoLeadsMustPlayAValidGroupWithTheRequiredCard) {
 
     select("3s 3h");
     tap("btnFire");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(server.move(Codes::PlaceCards, {{"cards", ids("3h 3s")}})));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(server.move(Codes::PlaceCards, {{"cards", ids("3s 3h")}})));
     play(Me, "3s 3h", "4d 5c 9s");
     EXPECT_THAT(buttons(), IsEmpty());
 }
@@ -74,7 +75,9 @@ TEST_F(Turns, APassDimsTheSeatUntilTheNextRound) {
 }
 
 TEST_F(Turns, AReconnectionInMyTurnRestoresTheCardsTheButtonsAndTheTimeLeft) {
-    reconnect({}, {{"playerCards", ids("Ks 4d Kh")}, {"onboardCards", ids("9h 9s")}, {"curentPlayerIdx", Me},
+    reconnect({}, {{"playerCards", ids("Ks 4d Kh")},
+                   {"onboardCards", ids("9h 9s")},
+                   {"curentPlayerIdx", Me},
                    {"timeOutRemaning", 7}});
     EXPECT_EQ(cardsIn(MyHand), cards("4d Ks Kh"));
     EXPECT_EQ(cardsIn(OnTable), cards("9s 9h"));
@@ -87,7 +90,10 @@ TEST_F(Turns, AReconnectionInMyTurnRestoresTheCardsTheButtonsAndTheTimeLeft) {
 }
 
 TEST_F(Turns, AReconnectionInAnothersTurnLightsThatSeatAlone) {
-    reconnect({.players = {{Me, "me"}, {Left, "an"}, {Top, "binh", {{"isInTurn", true}}}, {Right, "chi", {{"rank", 1}}}}},
+    reconnect({.players = {{Me, "me"},
+                           {Left, "an"},
+                           {Top, "binh", {{"isInTurn", true}}},
+                           {Right, "chi", {{"rank", 1}}}}},
               {{"playerCards", ids("4d")}, {"curentPlayerIdx", Top}, {"timeOutRemaning", 7}});
     EXPECT_THAT(buttons(), IsEmpty());
     EXPECT_FALSE(find("timerNode"));

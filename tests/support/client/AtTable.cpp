@@ -34,7 +34,8 @@ void AtTable::deal(const std::string& cards) {
 }
 
 void AtTable::newRound(int seat, const std::string& firstCard) {
-    server.play(Codes::NewRound, {{"playerIdx", seat}, {"firstCard", firstCard.empty() ? -1 : card(firstCard).getIndex()}});
+    server.play(Codes::NewRound,
+                {{"playerIdx", seat}, {"firstCard", firstCard.empty() ? -1 : card(firstCard).getIndex()}});
 }
 
 void AtTable::giveTurn(int seat) {
