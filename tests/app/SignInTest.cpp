@@ -107,5 +107,17 @@ TEST_F(SignIn, ALogoutEndsWithOneResultAndNobodySignedIn) {
     }
 }
 
+TEST_F(SignIn, AServiceThatOutlivedALogoutSignsInAgain) {
+    idAfterLogin(Google);
+    idAfterLogin(Facebook);
+    logins()->logout();
+    heard.clear();
+
+    idAfterLogin(Google);
+
+    EXPECT_THAT(news(), ElementsAre("Google in"));
+    EXPECT_TRUE(logins()->isLogin(Google));
+}
+
 }  // namespace
 }  // namespace korvani

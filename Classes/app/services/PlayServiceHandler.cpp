@@ -53,10 +53,11 @@ bool PlayServiceHandler::isConnected() const {
 }
 
 void PlayServiceHandler::signin() {
-    if (isConnected())
-        completeSignIn();
-    else
-        service().signIn();
+    if (!isConnected())
+        return service().signIn();
+    // A logout from Facebook clears our mark too, while the service stays connected.
+    LoginNativeManager::getInstance()->updateState(Account, true);
+    completeSignIn();
 }
 
 void PlayServiceHandler::signout() {
