@@ -169,7 +169,7 @@ std::span<const Json> elementsOf(const Json* array) {
 std::vector<int> intsOf(const Json* array) {
     std::vector<int> ints;
     for (const Json& element : elementsOf(array)) {
-        if (element.IsInt())
+        if (element.IsInt() && ints.size() < engine::limits::ShortListEntries)
             ints.push_back(element.GetInt());
     }
     return ints;

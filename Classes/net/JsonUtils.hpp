@@ -61,7 +61,7 @@ std::vector<std::string> getChildJsonFromJsonByName(const std::string& json, con
 std::map<std::string, std::string> getMapChildJsonFromJsonByName(const std::string& json,
                                                                  const std::string& key);
 
-/// Those elements of an array member that are ints.
+/// Those elements of an array member that are ints. They are cards or seats, so a flood is cut short.
 std::vector<int> getListIndexFromJsonByName(const std::string& json, const std::string& key);
 
 /// The same for each element of an array member that is itself an array.

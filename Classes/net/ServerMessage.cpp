@@ -1,6 +1,6 @@
 #include "Classes/net/ServerMessage.hpp"
 
-#include <algorithm>
+#include <iterator>
 
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
@@ -13,9 +13,7 @@
 namespace korvani {
 
 std::vector<int> ServerMessage::numbers(const std::string& key) const {
-    std::vector<int> list = JsonUtils::getListIndexFromJsonByName(document_, key);
-    list.resize(std::min(list.size(), engine::limits::ShortListEntries));
-    return list;
+    return JsonUtils::getListIndexFromJsonByName(document_, key);
 }
 
 std::vector<Card> ServerMessage::cards(const std::string& key) const {

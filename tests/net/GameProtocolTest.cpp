@@ -226,6 +226,9 @@ TEST_F(GameProtocol, AFloodOfSeatsAndCardsIsCutShort) {
 
     EXPECT_EQ(table().getGamerCount(), engine::limits::ShortListEntries);
     EXPECT_EQ(me().getLastCards().size(), engine::limits::ShortListEntries);
+
+    server.deal(std::vector(1000, 3));
+    EXPECT_EQ(me().getCards().size(), engine::limits::ShortListEntries);
 }
 
 }  // namespace
