@@ -56,7 +56,7 @@ TEST_F(Video, OneThatWasCancelledEarnsNothingAndDoesNotShortenTheNext) {
     EXPECT_THAT(news(), ElementsAre("watched", "status"));
 }
 
-TEST_F(Video, KeepsTouchesFromTheSceneUntilItEnds) {
+TEST_F(Video, KeepsTouchesAndKeysFromTheSceneUntilItEnds) {
     struct TouchCounter : engine::Scene {
         engine::Claim onTouchBegan(const engine::Touch&) override {
             ++touches;
@@ -68,14 +68,20 @@ TEST_F(Video, KeepsTouchesFromTheSceneUntilItEnds) {
     scene->setTouchable(true);
     engine::director().runScene(scene);
     wait(1);
+    int keys = 0;
+    const auto counting = engine::input().keyReleased.subscribe([&](engine::Key) { ++keys; });
 
     ads->showVideo();
     engine::input().beginTouch({10, 10});
+    engine::input().releaseKey(engine::Key::Back);
     EXPECT_EQ(scene->touches, 0);
+    EXPECT_EQ(keys, 0);
 
     wait(CountdownVideo::Seconds);
     engine::input().beginTouch({10, 10});
+    engine::input().releaseKey(engine::Key::Back);
     EXPECT_EQ(scene->touches, 1);
+    EXPECT_EQ(keys, 1);
 }
 
 TEST_F(Video, NothingHappensWhileThereIsNone) {

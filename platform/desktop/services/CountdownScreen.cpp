@@ -34,6 +34,15 @@ CountdownScreen::CountdownScreen(int seconds) : seconds_(seconds), start_(engine
     startUpdates();
 }
 
+void CountdownScreen::onEnter() {
+    engine::input().setFocus(this);
+}
+
+void CountdownScreen::onExit() {
+    if (engine::input().focus() == this)
+        engine::input().setFocus(nullptr);
+}
+
 void CountdownScreen::update(float) {
     const float elapsed = static_cast<float>(engine::clock::now() - start_) / 1e6f;
     number_->setText(std::to_string(std::max(seconds_ - static_cast<int>(elapsed), 1)));

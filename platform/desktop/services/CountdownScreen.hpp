@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/input/Input.hpp"
 #include "engine/render/ColorLayer.hpp"
 #include "engine/render/Label.hpp"
 
 namespace platform::desktop {
 
-/// Covers the window, and keeps every touch from the game, while it counts down.
-class CountdownScreen : public engine::ColorLayer {
+/// Covers the window, and keeps every touch and key from the game, while it counts down.
+class CountdownScreen : public engine::ColorLayer, private engine::TextTarget {
 public:
     explicit CountdownScreen(int seconds);
 
@@ -16,8 +17,13 @@ public:
     void pause() override {}
 
 private:
+    void onEnter() override;
+    void onExit() override;
     void update(float) override;
     engine::Claim onTouchBegan(const engine::Touch&) override { return engine::Claim::Swallow; }
+    void insertText(std::string_view) override {}
+    void pressKey(engine::Key) override {}
+    void endEditing() override {}
 
     engine::Label* addLabel(const char* text, const char* font, float fontSize, engine::Color color,
                             float rise);
