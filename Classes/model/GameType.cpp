@@ -1,6 +1,7 @@
 #include "Classes/model/GameType.hpp"
 
 #include "Classes/model/EnumTable.hpp"
+#include "Classes/net/ModuleType.hpp"
 
 namespace korvani::GameTypeHelper {
 namespace {
@@ -13,12 +14,12 @@ struct Game {
 };
 
 constexpr std::array Games = {
-    Game{"Thirteen", "Tiến lên miền nam", "TLMN", 35},
-    Game{"ThirteenCounter", "Tiến lên đếm lá", "TLDL", 36},
-    Game{"ChinesePoker", "Mậu binh", "Mậu binh", 37},
-    Game{"SamLoc", "Sâm Lốc", "Sâm Lốc", 38},
-    Game{"Phom", "Phỏm", "Phỏm", 39},
-    Game{"XiTo", "Xì Tố", "Xì Tố", 40},
+    Game{"Thirteen", "Tiến lên miền nam", "TLMN", ModuleType::Game::Thirteen},
+    Game{"ThirteenCounter", "Tiến lên đếm lá", "TLDL", ModuleType::Game::ThirteenCounter},
+    Game{"ChinesePoker", "Mậu binh", "Mậu binh", ModuleType::Game::ChinesePoker},
+    Game{"SamLoc", "Sâm Lốc", "Sâm Lốc", ModuleType::Game::SamLoc},
+    Game{"Phom", "Phỏm", "Phỏm", ModuleType::Game::Phom},
+    Game{"XiTo", "Xì Tố", "Xì Tố", ModuleType::Game::XiTo},
 };
 
 }  // namespace

@@ -68,6 +68,7 @@ public:
 class Game::ChinesePoker : public Game {
 public:
     static ChinesePoker* getInstance();
+    static ChinesePoker* create() { return getInstance(); }
 
     GameType getGameType() const override { return GameType::ChinesePoker; }
     void requestDone(bool ready, const std::vector<Card>& cards) override;
@@ -77,6 +78,7 @@ public:
 class Game::Phom : public Game {
 public:
     static Phom* getInstance();
+    static Phom* create() { return getInstance(); }
 
     GameType getGameType() const override { return GameType::Phom; }
 

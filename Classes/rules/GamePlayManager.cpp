@@ -37,8 +37,7 @@ void GamePlayManager::submitSwap(const std::vector<Card>& cards) {
 }
 
 Game* GamePlayManager::currentGame() {
-    const std::array<Game*, 5> games{&thirteen_, &counter_, ChinesePoker::getInstance(), &samLoc_,
-                                     Phom::getInstance()};
+    const std::array<Game*, 5> games{&thirteen_, &counter_, ChinesePoker::create(), &samLoc_, Phom::create()};
     return rowOf(games, getGameType());
 }
 
