@@ -1,0 +1,82 @@
+#include "Classes/table/dialogs/GamerInfoDialog.hpp"
+#include "tests/support/client/AtTable.hpp"
+
+namespace korvani {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using Chat = struct ModuleType::Chat;
+
+struct Talk : support::AtTable {
+    void openPopup(const std::string& seat) {
+        tap(seat + "/btnInfo");
+        settle();
+    }
+
+    test::Request request(unsigned char action, engine::ValueMap members) const {
+        return server.requestAtTable(ModuleType::Chat, action, std::move(members));
+    }
+
+    void notice(unsigned char event, engine::ValueMap members) {
+        server.send(ModuleType::Chat, event, server.atTable(std::move(members)));
+    }
+};
+
+TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
+    sit();
+    for (const auto& [picker, message] : {std::pair{"emotionButton/btn", "MESSAGE:EMOTION:3"},
+                                          std::pair{"chatTextButton/btn", "MESSAGE:CHATTEXT:3"}}) {
+        tap(picker);
+        settle();
+        tap(findAll("detail/choice").at(3));
+        settle();
+        EXPECT_FALSE(find("detail"));
+
+        tap(picker);
+        settle();
+        tap("rightGamer/btnInfo");
+        settle();
+        EXPECT_FALSE(find("detail") || find<GamerInfoDialog>());
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request(Chat::Send, {{"message", message}})));
+    }
+}
+
+TEST_F(Talk, AGuestSeesThePlayerAndMayThrowOnceASecondButNotKick) {
+    sit({.players = {{1, "an", {{"coin", 1234567}}}, {4, "me"}}});
+    openPopup("leftGamer");
+    EXPECT_THAT(texts(find<GamerInfoDialog>()), IsSupersetOf({"an", "Chip: 1.234.567", "EXP: 0"}));
+    EXPECT_TRUE(find("kickSprite") && !find("btnKick"));
+
+    tap("btnThrowTomato");
+    tap("btnThrowEgg");
+    wait(1);
+    tap("btnThrowEgg");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(request(Chat::Throw, {{"thingToThrough", 0}, {"toPlayerIdx", 1}}),
+                            request(Chat::Throw, {{"thingToThrough", 1}, {"toPlayerIdx", 1}})));
+    tap("btnClose");
+    settle();
+    EXPECT_FALSE(find<GamerInfoDialog>());
+}
+
+TEST_F(Talk, AKickInMidHandIsAnnouncedAndAnyRemovalClosesThePopup) {
+    sit({.players = {{1, "me"}, {2, "an", {{"playing", true}}}, {3, "binh"}}});
+    openPopup("leftGamer");
+    tap("btnKick");
+    tap("btnKick");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request(Chat::Kick, {{"kick", true}, {"kickPlayerIdx", Left}})));
+
+    notice(Chat::Kick, {{"kick", true}, {"kickPlayerIdx", Left}});
+    EXPECT_TRUE(find("kickSprite") && !find("btnKick"));
+    EXPECT_TRUE(comesToSee("an sẽ bị kick khi hết ván"));
+
+    notice(Chat::KickedOut, {{"playerIdx", Top}});
+    settle();
+    EXPECT_FALSE(find<GamerInfoDialog>());
+    openPopup("leftGamer");
+    EXPECT_TRUE(find("kickSprite"));
+}
+
+}  // namespace
+}  // namespace korvani
