@@ -73,6 +73,10 @@ TEST_F(TableTalkTour, TheHostOfMauBinhSwitchesTheAceRoundOn) {
 
 TEST_F(TableTalkTour, EverybodyChatsEmotesAndBuzzes) {
     ASSERT_NO_FATAL_FAILURE(hostGuests(GameType::Thirteen));
+    server.stackDeck({{1, "3s"}});
+    tap("btnBegin");
+    ASSERT_TRUE(waitUntil([] { return find("btnFire"); }));
+    wait(3);
     tap("chatTextButton/btn");
     settle();
     screenshot("chat-picker");

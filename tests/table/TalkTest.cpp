@@ -78,5 +78,17 @@ TEST_F(Talk, AKickInMidHandIsAnnouncedAndAnyRemovalClosesThePopup) {
     EXPECT_TRUE(find("kickSprite"));
 }
 
+TEST_F(Talk, AFreeSeatAsksWhomToInviteAtMostOnceASecond) {
+    sit({.players = {{1, "me"}}});
+    tap("leftGamer/btnAdd");
+    wait(0.4f);
+    tap(engine::Point{2, 2});
+    wait(0.4f);
+    tap("leftGamer/btnAdd");
+    settle();
+    EXPECT_FALSE(find<DialogBase>());
+    EXPECT_THAT(server.takeRequests(), ElementsAre(testing::Field(&test::Request::module, ModuleType::Invite)));
+}
+
 }  // namespace
 }  // namespace korvani
