@@ -146,7 +146,8 @@ TEST_F(SeatAvatar, ALatePictureOfTheFormerOccupantIsNotShown) {
     EXPECT_TRUE(seesFrame(first));
     EXPECT_EQ(find("avatarSprite")->bounds().size.width, 40);
 
-    const std::string second = download("second", [this] { avatar->setGamer(GamerManager::getInstance()->me()); });
+    const std::string second =
+        download("second", [this] { avatar->setGamer(GamerManager::getInstance()->me()); });
     EXPECT_FALSE(seesFrame(second));
 }
 

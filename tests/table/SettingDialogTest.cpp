@@ -35,8 +35,8 @@ TEST_F(TableSettings, AChoiceIsSentAndSnapsBackWhenRefused) {
     for (const char* cell : {"4", "2", "10s", "30s", "15s"})
         tapText(cell);
     EXPECT_THAT(chosen(), ElementsAre("2", "15s"));
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(change(Setting::MaxPlayer, 2), change(Setting::Time, 10), change(Setting::Time, 15)));
+    EXPECT_THAT(server.takeRequests(), ElementsAre(change(Setting::MaxPlayer, 2), change(Setting::Time, 10),
+                                                   change(Setting::Time, 15)));
     refuseChange();
     EXPECT_THAT(chosen(), ElementsAre("4", "30s"));
 }
@@ -81,7 +81,8 @@ TEST_F(TableSettings, APasswordIsPlainLettersAndDigitsAndAnEmptyOneOpensTheTable
 
     enter("passNodeBg", "Xuan_9");
     enter("passNodeBg", "");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(change(Setting::Pass, "Xuan_9"), change(Setting::Pass, "")));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(change(Setting::Pass, "Xuan_9"), change(Setting::Pass, "")));
 }
 
 TEST_F(TableSettings, AnAnswerDoesNotSpoilWhatIsBeingTyped) {

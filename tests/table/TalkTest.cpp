@@ -65,7 +65,8 @@ TEST_F(Talk, AKickInMidHandIsAnnouncedAndAnyRemovalClosesThePopup) {
     openPopup("leftGamer");
     tap("btnKick");
     tap("btnKick");
-    EXPECT_THAT(server.takeRequests(), ElementsAre(request(Chat::Kick, {{"kick", true}, {"kickPlayerIdx", Left}})));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(request(Chat::Kick, {{"kick", true}, {"kickPlayerIdx", Left}})));
 
     notice(Chat::Kick, {{"kick", true}, {"kickPlayerIdx", Left}});
     EXPECT_TRUE(find("kickSprite") && !find("btnKick"));
@@ -87,7 +88,8 @@ TEST_F(Talk, AFreeSeatAsksWhomToInviteAtMostOnceASecond) {
     tap("leftGamer/btnAdd");
     settle();
     EXPECT_FALSE(find<DialogBase>());
-    EXPECT_THAT(server.takeRequests(), ElementsAre(testing::Field(&test::Request::module, ModuleType::Invite)));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(testing::Field(&test::Request::module, ModuleType::Invite)));
 }
 
 }  // namespace
