@@ -79,6 +79,7 @@ void registerLayoutClasses() {
     registerLoader<MeInfoDialog>("MeInfoDialog");
     registerLoader<AvatarDialog>("AvatarDialog");
     registerLoader<InviteDialog>("InviteDialog");
+    registerLoader<RegisterDialog>("RegisterDialog");
 
     // Buttons
     registerLoader<ChatTextButton>("ChatTextButton");
@@ -92,10 +93,7 @@ void registerLayoutClasses() {
     registerLoader<FeaturesButton>("FeaturesButton");
     registerLoader<SettingButton>("SettingButton");
     registerLoader<EventNode>("EventNode");
-    registerLoader<RegisterDialog>("RegisterDialog");
     registerLoader<AvatarButton>("AvatarButton");
-
-    // Buttons
     registerLoader<ZoneButton::Thirteen>("ThirteenButton");
     registerLoader<ZoneButton::ThirteenCounter>("ThirteenCounterButton");
     registerLoader<ZoneButton::ChinesePoker>("ChinesePokerButton");
