@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/net/ModuleType.hpp"
+#include "Classes/rules/DeckUtils.hpp"
 #include "server/computers/ChinesePokerTactics.hpp"
 #include "server/games/Arrangement.hpp"
 #include "server/table/Table.hpp"
@@ -66,8 +67,11 @@ engine::ValueMap ChinesePokerHand::turnState(const Entrant* viewer) const {
 engine::ValueMap ChinesePokerHand::result(const Entrant& entrant) const {
     const Arrangement arrangement(rules_, entrant.cards);
     std::vector<std::vector<int>> rows;
-    for (const Group& row : arrangement.rows())
-        rows.push_back(idsOf(row.getCards()));
+    for (const Group& row : arrangement.rows()) {
+        Cards cards = row.getCards();
+        DeckUtils::sortCards(cards, rules_.getOrder());
+        rows.push_back(idsOf(cards));
+    }
 
     // The client clears "playing" itself, after the last round.
     const Points& points = points_.at(entrant.seat);

@@ -102,7 +102,8 @@ class Board::Impl final : public Board {
         // The timer bar starts twice, and would use up the time that is left on the first of them.
         const float secondsLeft = me()->getCurrentTimeOut();
         restoreSeats();
-        if (!me()->isPlaying())
+        // The time may have run out while the scene was opening.
+        if (!me()->isPlaying() || comparison_)
             return;
         me()->setCurrentTimeOut(secondsLeft);
 
@@ -134,7 +135,7 @@ class Board::Impl final : public Board {
 
     void stopComparison() {
         if (comparison_)
-            comparison_->end();
+            std::exchange(comparison_, nullptr)->end();
     }
 
     ResultStep* resultStep_ = nullptr;

@@ -29,8 +29,8 @@ void onRangeDone(const GamerInfo* gamer) {
 }
 
 void onReTurn(const GamerInfo* gamer) {
-    // A player who takes no part in the hand has nothing to arrange.
-    if (gamer != me() || !gamer->isPlaying())
+    // An onlooker, or a player whose hand is being compared, has nothing to arrange.
+    if (gamer != me() || !seating::isInHand(gamer))
         return;
     onRangeDone(gamer);
     event::chinesepoker::UpdateProgressBar.dispatch();

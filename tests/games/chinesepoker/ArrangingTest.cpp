@@ -1,6 +1,6 @@
 #include "Classes/table/scene/GameScene.hpp"
 #include "engine/input/Input.hpp"
-#include "tests/games/chinesepoker/Table.hpp"
+#include "tests/games/chinesepoker/ChinesePokerTable.hpp"
 
 namespace korvani::test {
 namespace {
@@ -24,13 +24,11 @@ struct Arranging : ChinesePokerTable {
         settle();
     }
 
-    void reconnect(const ValueMap& me, ValueMap hand) {
-        launchEmpty();
+    void reconnectAs(const Player& me, ValueMap hand) {
         Table table = tableOfFour();
-        table.players = {{1, "me", me}, {2, "an", {{"playing", true}, {"binhDone", true}}}};
-        server.restore(table, std::move(hand));
-        GameScene::openScene(true)->runScene(false);
-        wait(1);
+        table.players = {me, {2, "an", {{"binhDone", true}}}};
+        reconnect(table, std::move(hand));
+        settle();
     }
 };
 
@@ -168,8 +166,7 @@ TEST_F(Arranging, TimeRunningOutInMidDragSendsTheCardHomeAndSparesTheNextHand) {
 }
 
 TEST_F(Arranging, AReconnectionRestoresTheHandAndTheTimeThatWasLeft) {
-    reconnect({{"playing", true}},
-              {{"playerCards", ids(Ordinary)}, {"curentPlayerIdx", 1}, {"timeOutRemaning", 12}});
+    reconnectAs({1, "me"}, {{"playerCards", ids(Ordinary)}, {"curentPlayerIdx", 1}, {"timeOutRemaning", 12}});
     EXPECT_EQ(cardsAt("botGamer"), cards(Ordinary));
     EXPECT_EQ(labelsAt("botGamer"), (Words{"nothing", "couple", "tripleCouple"}));
     EXPECT_TRUE(find("btnRangeDone"));
@@ -183,8 +180,21 @@ TEST_F(Arranging, AReconnectionRestoresTheHandAndTheTimeThatWasLeft) {
     EXPECT_EQ(cardsAt("botGamer").front(), card("7d"));
 }
 
+TEST_F(Arranging, AComparisonThatOvertakesAReconnectionEndsTheArranging) {
+    Table table = tableOfFour();
+    table.players = {{1, "me", {{"playing", true}}}};
+    server.restore(table, {{"playerCards", ids(Ordinary)}});
+    GameScene::openScene(true)->runScene(false);
+    frame();
+    compare({{1, "me"}});
+    wait(1);
+    EXPECT_EQ(litCardsAt("botGamer"), cards("3s 7d Ah"));
+    EXPECT_THAT(buttons(), testing::Not(Contains("Xếp lại")));
+    EXPECT_FALSE(find("timerBar"));
+}
+
 TEST_F(Arranging, AnOnlookerWhoReconnectsHasNothingToArrange) {
-    reconnect({}, {});
+    reconnectAs({1, "me", {{"playing", false}}}, {});
     EXPECT_THAT(cardsAt("botGamer"), IsEmpty());
     EXPECT_FALSE(find("btnRangeDone"));
     EXPECT_FALSE(find("timerBar"));

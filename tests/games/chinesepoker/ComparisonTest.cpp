@@ -1,6 +1,6 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerManager.hpp"
-#include "tests/games/chinesepoker/Table.hpp"
+#include "tests/games/chinesepoker/ChinesePokerTable.hpp"
 
 namespace korvani::test {
 namespace {
@@ -142,6 +142,21 @@ TEST_F(Comparison, ASecondOneTakesThePlaceOfTheFirst) {
     wait(2 * RoundSeconds - 1);
     EXPECT_TRUE(isPlaying());
     EXPECT_TRUE(find("resultStep/round2"));
+}
+
+TEST_F(Comparison, RowsThatMakeNoHandAreLeftUnnamed) {
+    sitWithAces();
+    server.deal({0, 0, 0, 99, -7, 4, 4, 52, 8, 9, 10, 11, 12});
+    wait(4);
+    EXPECT_THAT(labelsAt("botGamer"), IsEmpty());
+
+    const std::vector<std::vector<int>> rows{{1, 2, 3, 5, 6, 7}, {400}};
+    server.play(Codes::Compare, {{"players", seatMap({{3, "binh", {{"cards", rows}}}})}});
+    settle();
+    EXPECT_THAT(labelsAt("topGamer"), IsEmpty());
+    EXPECT_TRUE(sees("Thắng 0 chi"));
+    wait(5 * RoundSeconds);
+    EXPECT_FALSE(isPlaying());
 }
 
 TEST_F(Comparison, ChipsBeyondCountingKeepTheirSign) {

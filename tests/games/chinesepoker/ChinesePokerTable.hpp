@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Classes/model/WinnerRank.hpp"
-#include "Classes/table/cards/CardSprite.hpp"
-#include "tests/support/CardNotation.hpp"
-#include "tests/support/ScriptedServer.hpp"
-#include "tests/support/client/Client.hpp"
+#include "tests/support/client/AtTable.hpp"
 
 namespace korvani::test {
 
@@ -14,10 +10,8 @@ using Words = std::vector<std::string>;
 /// Nothing, a pair and a full house.
 inline const std::string Ordinary = "3s 7d Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h";
 
-std::vector<int> ids(const std::string& hand);
-
-/// The local player, a guest on the first seat of a Mau binh table.
-struct ChinesePokerTable : support::Client {
+/// A Mau binh table against a scripted server.
+struct ChinesePokerTable : support::AtTable {
     /// One player's entry in the server's comparison.
     struct Result {
         int seat;
@@ -27,11 +21,10 @@ struct ChinesePokerTable : support::Client {
         WinnerRank rank = WinnerRank::First;
     };
 
-    static Table tableOfFour();
+    static Table tableOfFour() { return {.game = GameType::ChinesePoker, .turnSeconds = 60}; }
 
-    void sit(Table table = tableOfFour());
-    /// Deals, and waits until the hand can be arranged.
-    void deal(const std::string& hand = Ordinary);
+    void sit(const Table& table = tableOfFour()) { AtTable::sit(table); }
+    void deal(const std::string& hand = Ordinary) { AtTable::deal(hand); }
     void compare(const std::vector<Result>& results);
 
     /// The place of the local player's hand that shows the card.
@@ -43,8 +36,6 @@ struct ChinesePokerTable : support::Client {
     static std::vector<Card> litCardsAt(const std::string& seat);
     /// The names of the pictures on show in the labels of its rows, and then in its banner.
     static Words labelsAt(const std::string& seat);
-
-    ScriptedServer server;
 };
 
 }  // namespace korvani::test

@@ -1,8 +1,7 @@
-#include "tests/games/chinesepoker/Table.hpp"
+#include "tests/games/chinesepoker/ChinesePokerTable.hpp"
 
 #include <algorithm>
 
-#include "Classes/table/scene/GameScene.hpp"
 #include "engine/base/Text.hpp"
 
 namespace korvani::test {
@@ -26,33 +25,6 @@ std::vector<CardSprite*> placesAt(const std::string& seat) {
 }
 
 }  // namespace
-
-std::vector<int> ids(const std::string& hand) {
-    std::vector<int> ids;
-    for (const Card card : cards(hand))
-        ids.push_back(card.getIndex());
-    return ids;
-}
-
-Table ChinesePokerTable::tableOfFour() {
-    return {
-        .game = GameType::ChinesePoker,
-        .turnSeconds = 60,
-        .players = {{1, "me", {{"admin", false}}}, {2, "an", {{"admin", true}}}, {3, "binh"}, {4, "chi"}}};
-}
-
-void ChinesePokerTable::sit(Table table) {
-    launchEmpty();
-    server.seat(table);
-    GameScene::openScene(false)->runScene(false);
-    wait(1);
-    server.takeRequests();
-}
-
-void ChinesePokerTable::deal(const std::string& hand) {
-    server.deal(ids(hand));
-    wait(2.5f);
-}
 
 void ChinesePokerTable::compare(const std::vector<Result>& results) {
     ValueMap players;
