@@ -17,6 +17,8 @@ struct Figure {
 };
 
 void reportRatio(benchmark::State& state, double ratio);
+/// For a figure that counts something, whose limit is given like a ratio.
+void reportCount(benchmark::State& state, std::size_t count);
 /// For a figure that waits, in place of the processor time.
 void reportWallTime(benchmark::State& state, std::chrono::duration<double> time);
 

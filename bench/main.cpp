@@ -8,9 +8,10 @@ namespace bench {
 namespace {
 
 constexpr const char* RatioCounter = "ratio";
+constexpr const char* CountCounter = "count";
 constexpr const char* WallTimeCounter = "wall time";
 
-/// In seconds or as a ratio, by the name of the figure.
+/// In seconds, as a ratio or as a count, by the name of the figure.
 std::map<std::string, double>& limits() {
     static std::map<std::string, double> byName;
     return byName;
@@ -18,6 +19,10 @@ std::map<std::string, double>& limits() {
 
 std::string spellRatio(double ratio) {
     return engine::format("%.2f x ", ratio);
+}
+
+std::string spellCount(double count) {
+    return engine::format("%.0f   ", count);
 }
 
 std::string spellTime(double seconds) {
@@ -52,7 +57,7 @@ public:
 
 private:
     static double measurementOf(const Run& run) {
-        for (const char* counter : {RatioCounter, WallTimeCounter}) {
+        for (const char* counter : {RatioCounter, CountCounter, WallTimeCounter}) {
             if (run.counters.contains(counter))
                 return run.counters.at(counter).value;
         }
@@ -63,7 +68,7 @@ private:
         const std::string& name = run.run_name.function_name;
         const double limit = limits().at(name);
         const double measured = measurementOf(run);
-        const auto spell = run.counters.contains(RatioCounter) ? spellRatio : spellTime;
+        const auto spell = run.counters.contains(RatioCounter) ? spellRatio : run.counters.contains(CountCounter) ? spellCount : spellTime;
         const bool met = !run.error_occurred && measured <= limit;
         printRow(name, spell(measured), spell(limit), met ? "ok" : "MISSED " + run.error_message);
         allMet_ = allMet_ && met;
@@ -85,6 +90,10 @@ Figure::Figure(const std::string& name, double greatestRatio, void (*measure)(be
 
 void reportRatio(benchmark::State& state, double ratio) {
     state.counters[RatioCounter] = ratio;
+}
+
+void reportCount(benchmark::State& state, std::size_t count) {
+    state.counters[CountCounter] = static_cast<double>(count);
 }
 
 void reportWallTime(benchmark::State& state, std::chrono::duration<double> time) {

@@ -21,6 +21,7 @@ void Gamer::onAssignMember(engine::Members& members) {
 
 void Gamer::onLoaded() {
     TurnGamer::onLoaded();
+    getAvatar()->setVisible(!isBottom());
     for (GamerCards* row : resultCards_)
         row->setVisible(false);
 }

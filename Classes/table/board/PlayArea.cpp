@@ -44,7 +44,7 @@ void PlayArea::keep(Node* area, const CardSprite* landed) {
 void PlayArea::lay(Node* area, const std::vector<Card>& cards) {
     CardSprites sprites(cards.size());
     std::ranges::transform(cards, sprites.begin(), CardSprite::openNode);
-    std::ranges::stable_sort(sprites, sortCardSpriteReserve);
+    std::ranges::sort(sprites, sortCardSpriteReserve);
     const GamerCards::Offsets offsets = GamerCards::_arrangeWidth(sprites, Width, PlayedCardScale);
 
     area->removeAllChildren();

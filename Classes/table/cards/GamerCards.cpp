@@ -53,7 +53,7 @@ Action* flightTo(Point target) {
 }  // namespace
 
 bool sortCardSpriteReserve(const CardSprite* a, const CardSprite* b) {
-    return a->getCard() < b->getCard();
+    return std::pair(a->getCard(), a->getCard().getIndex()) < std::pair(b->getCard(), b->getCard().getIndex());
 }
 
 bool sortNodeZOder(const Node* a, const Node* b) {

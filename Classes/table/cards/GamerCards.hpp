@@ -13,7 +13,8 @@ using CardSprites = std::vector<CardSprite*>;
 /// The scale of a card that has been played.
 constexpr float PlayedCardScale = 0.7f;
 
-/// Whether `a` comes before `b` in the card order of the current game.
+/// Whether `a` comes before `b` in the card order of the current game. Equals go by suit, so that
+/// they never change places.
 bool sortCardSpriteReserve(const CardSprite* a, const CardSprite* b);
 
 /// Whether `a` lies on top of its sibling `b`.

@@ -53,6 +53,19 @@ TEST_F(Board, ARoundThatEndsUnderAFlyingCardIsStillCleared) {
     EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 }
 
+TEST_F(Board, APlayThatCannotBeLeavesTheTableAsItWas) {
+    play(Left, "9s");
+    play(99, "Ts");
+    play(Top, "3s 3c 3h 4s 4c 4h 5s 5c 5h 6s 6c 6h 8s 8c");
+    EXPECT_EQ(brightIn(OnTable), cards("9s"));
+    EXPECT_THAT(cardsIn("topGamer/handCards"), IsEmpty());
+
+    server.play(Codes::PlaceCards, {{"playerIdx", Right}, {"cards", std::vector{-7, 52, 1 << 30}}});
+    giveTurn(Me);
+    settle();
+    EXPECT_EQ(cardsIn(MyHand), cards("3d 7s 2s"));
+}
+
 TEST_F(Board, StrongPlaysShakeTheTableAndTheStrongestHaveABanner) {
     const std::tuple<const char*, bool, std::string> plays[] = {
         {"As", false, ""},

@@ -43,7 +43,7 @@ bool TableTour::selectPlay() {
         *Logic::getInstance(), {.hand = Group(cardsIn(MyHand)),
                                 .board = Group(brightIn(OnTable)),
                                 .requiredCard = required.empty() ? Card() : required.front(),
-                                .shortestHand = 1});
+                                .shortestHand = Rank::Count});
     for (const CardSprite* sprite : spritesIn(MyHand)) {
         if (sprite->isSelected() != choice.contain(sprite->getCard()))
             tap(gripOf(sprite->getCard()));
