@@ -68,7 +68,9 @@ private:
         const std::string& name = run.run_name.function_name;
         const double limit = limits().at(name);
         const double measured = measurementOf(run);
-        const auto spell = run.counters.contains(RatioCounter) ? spellRatio : run.counters.contains(CountCounter) ? spellCount : spellTime;
+        const auto spell = run.counters.contains(RatioCounter)   ? spellRatio
+                           : run.counters.contains(CountCounter) ? spellCount
+                                                                 : spellTime;
         const bool met = !run.error_occurred && measured <= limit;
         printRow(name, spell(measured), spell(limit), met ? "ok" : "MISSED " + run.error_message);
         allMet_ = allMet_ && met;

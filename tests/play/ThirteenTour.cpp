@@ -17,7 +17,9 @@ struct ThirteenTour : TableTour {
 
 TEST_F(ThirteenTour, TwoHandsOfTienLen) {
     ASSERT_NO_FATAL_FAILURE(walkToTable(GameType::Thirteen, 1));
-    server.stackDeck({{2, "3s 3d 5s 5c 7s 7c 9s 9c Jc Ks Kd As 2c"}, {3, "3h 4s 4c 6c 6d 8s 8d Ts Tc Qs Qc Ac 2d"}, {4, "3c 4d 6s 7h 8c Td Js Jh Qd Kc Ah 2s 2h"}});
+    server.stackDeck({{2, "3s 3d 5s 5c 7s 7c 9s 9c Jc Ks Kd As 2c"},
+                      {3, "3h 4s 4c 6c 6d 8s 8d Ts Tc Qs Qc Ac 2d"},
+                      {4, "3c 4d 6s 7h 8c Td Js Jh Qd Kc Ah 2s 2h"}});
     wait(2);
     screenshot("thirteen-ready");
     getReady();

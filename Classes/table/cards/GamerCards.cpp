@@ -53,7 +53,8 @@ Action* flightTo(Point target) {
 }  // namespace
 
 bool sortCardSpriteReserve(const CardSprite* a, const CardSprite* b) {
-    return std::pair(a->getCard(), a->getCard().getIndex()) < std::pair(b->getCard(), b->getCard().getIndex());
+    return std::pair(a->getCard(), a->getCard().getIndex()) <
+           std::pair(b->getCard(), b->getCard().getIndex());
 }
 
 bool sortNodeZOder(const Node* a, const Node* b) {
