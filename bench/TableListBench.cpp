@@ -3,7 +3,7 @@
 #include "Classes/app/Context.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
-#include "Classes/lobby/tables/UIContainer.hpp"
+#include "Classes/lobby/tables/rows/UIContainer.hpp"
 #include "Classes/model/Data.hpp"
 #include "bench/Figure.hpp"
 #include "engine/base/Text.hpp"

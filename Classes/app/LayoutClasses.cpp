@@ -1,6 +1,5 @@
 #include "Classes/app/LayoutClasses.hpp"
 
-#include "Classes/lobby/dialogs/PasswordDialog.hpp"
 #include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/gifts/ChipButton.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
@@ -23,8 +22,9 @@
 #include "Classes/lobby/scenes/SplashScene.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/FilterButton.hpp"
+#include "Classes/lobby/tables/PasswordDialog.hpp"
 #include "Classes/lobby/tables/QuickPlayButton.hpp"
-#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "Classes/lobby/zones/ZoneButton.hpp"
 #include "Classes/lobby/zones/ZoneNode.hpp"
 #include "Classes/table/avatars/AdvanceAvatar.hpp"

@@ -4,7 +4,7 @@
 #include "Classes/app/Sheets.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
-#include "Classes/lobby/tables/UIContainer.hpp"
+#include "Classes/lobby/tables/rows/UIContainer.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GameTypeManager.hpp"

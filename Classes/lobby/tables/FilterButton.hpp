@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/lobby/dialogs/FilterDetail.hpp"
+#include "Classes/lobby/tables/FilterDetail.hpp"
 #include "Classes/ui/widgets/DetailButton.hpp"
 #include "Classes/zk/ZKLoader.hpp"
 

@@ -1,10 +1,10 @@
 #include "Classes/lobby/tables/TableContainer.hpp"
 
 #include "Classes/lobby/tables/Browsing.hpp"
-#include "Classes/lobby/tables/RoomRows.hpp"
 #include "Classes/lobby/tables/TableMargin.hpp"
-#include "Classes/lobby/tables/TableSheet.hpp"
 #include "Classes/lobby/tables/TableSort.hpp"
+#include "Classes/lobby/tables/rows/RoomRows.hpp"
+#include "Classes/lobby/tables/rows/TableSheet.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/TimeUtils.hpp"
 #include "Classes/ui/UIUtils.hpp"

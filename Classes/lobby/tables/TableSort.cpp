@@ -1,8 +1,8 @@
 #include "Classes/lobby/tables/TableSort.hpp"
 
-#include "Classes/lobby/tables/RowButton.hpp"
-#include "Classes/lobby/tables/SheetRow.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
+#include "Classes/lobby/tables/rows/RowButton.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/EnumTable.hpp"
 #include "Classes/model/TableInfo.hpp"

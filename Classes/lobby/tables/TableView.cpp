@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/lobby/dialogs/PasswordDialog.hpp"
-#include "Classes/lobby/tables/RowButton.hpp"
-#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/lobby/tables/PasswordDialog.hpp"
+#include "Classes/lobby/tables/rows/RowButton.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "Classes/ui/SoundManager.hpp"
 
 namespace korvani {

@@ -5,7 +5,7 @@
 #include "Classes/games/phom/Board.hpp"
 #include "Classes/games/samloc/Board.hpp"
 #include "Classes/games/thirteen/Board.hpp"
-#include "Classes/lobby/tables/RowItem.hpp"
+#include "Classes/lobby/tables/rows/RowItem.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GameTypeManager.hpp"

@@ -1,5 +1,5 @@
 #include "Classes/lobby/scenes/SplashScene.hpp"
-#include "Classes/lobby/tables/UIContainer.hpp"
+#include "Classes/lobby/tables/rows/UIContainer.hpp"
 #include "engine/base/Clock.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/render/ProgressTimer.hpp"

@@ -1,6 +1,6 @@
-#include "Classes/lobby/dialogs/PasswordDialog.hpp"
 #include "Classes/lobby/gifts/RewardDialog.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/lobby/tables/PasswordDialog.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/net/SocketClient.hpp"

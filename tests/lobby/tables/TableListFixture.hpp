@@ -3,7 +3,7 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
-#include "Classes/lobby/tables/UIContainer.hpp"
+#include "Classes/lobby/tables/rows/UIContainer.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"
 #include "tests/support/ScriptedServer.hpp"
 #include "tests/support/client/Client.hpp"

@@ -1,6 +1,6 @@
 #include "Classes/lobby/scenes/HomeScene.hpp"
-#include "Classes/lobby/tables/SheetRow.hpp"
-#include "Classes/lobby/tables/TableSheet.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/TableSheet.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/TableInfo.hpp"
 #include "engine/input/Input.hpp"

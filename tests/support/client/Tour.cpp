@@ -4,7 +4,7 @@
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
-#include "Classes/lobby/tables/RowButton.hpp"
+#include "Classes/lobby/tables/rows/RowButton.hpp"
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"

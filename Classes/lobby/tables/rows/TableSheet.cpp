@@ -1,6 +1,6 @@
-#include "Classes/lobby/tables/TableSheet.hpp"
+#include "Classes/lobby/tables/rows/TableSheet.hpp"
 
-#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "Classes/model/TableInfo.hpp"
 #include "Classes/zk/ZKLoader.hpp"
 

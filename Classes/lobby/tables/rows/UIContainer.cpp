@@ -1,8 +1,8 @@
-#include "Classes/lobby/tables/UIContainer.hpp"
+#include "Classes/lobby/tables/rows/UIContainer.hpp"
 
 #include <map>
 
-#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/TableInfo.hpp"
 #include "Classes/ui/UIUtils.hpp"

@@ -1,7 +1,7 @@
-#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 
-#include "Classes/lobby/tables/RowButton.hpp"
-#include "Classes/lobby/tables/RowItem.hpp"
+#include "Classes/lobby/tables/rows/RowButton.hpp"
+#include "Classes/lobby/tables/rows/RowItem.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/model/InfoUtils.hpp"

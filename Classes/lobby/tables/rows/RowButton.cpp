@@ -1,6 +1,6 @@
-#include "Classes/lobby/tables/RowButton.hpp"
+#include "Classes/lobby/tables/rows/RowButton.hpp"
 
-#include "Classes/lobby/tables/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "engine/render/FrameCache.hpp"
 
 namespace korvani {

@@ -1,7 +1,7 @@
-#include "Classes/lobby/tables/RoomRows.hpp"
+#include "Classes/lobby/tables/rows/RoomRows.hpp"
 
-#include "Classes/lobby/tables/SheetRow.hpp"
-#include "Classes/lobby/tables/UIContainer.hpp"
+#include "Classes/lobby/tables/rows/SheetRow.hpp"
+#include "Classes/lobby/tables/rows/UIContainer.hpp"
 #include "Classes/model/AccountManager.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/TableManager.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/lobby/tables/RowButton.hpp"
+#include "Classes/lobby/tables/rows/RowButton.hpp"
 #include "Classes/model/RoomIndex.hpp"
 
 /// The rows of the table list. The splash builds them all, so that browsing never has to.

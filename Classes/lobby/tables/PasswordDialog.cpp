@@ -1,4 +1,4 @@
-#include "Classes/lobby/dialogs/PasswordDialog.hpp"
+#include "Classes/lobby/tables/PasswordDialog.hpp"
 
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/lobby/tables/Browsing.hpp"

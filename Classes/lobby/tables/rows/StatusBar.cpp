@@ -1,4 +1,4 @@
-#include "Classes/lobby/tables/StatusBar.hpp"
+#include "Classes/lobby/tables/rows/StatusBar.hpp"
 
 #include "Classes/ui/Widget.hpp"
 

@@ -1,4 +1,4 @@
-#include "Classes/lobby/dialogs/FilterDetail.hpp"
+#include "Classes/lobby/tables/FilterDetail.hpp"
 
 #include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"

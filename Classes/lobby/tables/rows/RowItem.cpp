@@ -1,7 +1,7 @@
-#include "Classes/lobby/tables/RowItem.hpp"
+#include "Classes/lobby/tables/rows/RowItem.hpp"
 
-#include "Classes/lobby/tables/LockedItem.hpp"
-#include "Classes/lobby/tables/StatusBar.hpp"
+#include "Classes/lobby/tables/rows/LockedItem.hpp"
+#include "Classes/lobby/tables/rows/StatusBar.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/model/TableInfo.hpp"
 #include "Classes/table/effects/TurnTimer.hpp"
