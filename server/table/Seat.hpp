@@ -27,6 +27,10 @@ public:
     /// The player's client is not showing the table, and is sent nothing.
     bool isAway = false;
 
+    /// The client last came by a restore. It takes touches before it has rebuilt the table, so a request of
+    /// its own does not show that it is ready for the frames.
+    bool wasRestored = false;
+
     // Why the player must go when the hand ends.
     bool isKicked = false;
     bool isAbandoned = false;

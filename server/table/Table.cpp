@@ -224,6 +224,11 @@ void Table::broadcast(const Frame& frame) {
         place.send(frame);
 }
 
+void Table::stopHolding(const Player& player) {
+    if (!seat(player).wasRestored)
+        seat(player).releaseFrames();
+}
+
 void Table::lockSpareSeats() {
     int spare = SeatCount - settings_.maxPlayers;
     for (auto place = seats_.rbegin(); place != seats_.rend(); ++place)
@@ -231,7 +236,7 @@ void Table::lockSpareSeats() {
 }
 
 void Table::vacate(Player& player, unsigned char module, unsigned char event) {
-    stopHolding(player);
+    seat(player).releaseFrames();
     broadcast(notice(module, event, {{"playerIdx", seatOf(player)}}));
     seat(player) = {};
     player.table = nullptr;
@@ -265,6 +270,7 @@ void Table::restore(Player& player) {
         state.merge(hand_->restoreState(player));
     room_.introduceTo(player);
     player.send({zone(), ModuleType::Game::Common::ReConect, state});
+    seat(player).wasRestored = true;
 
     seat(player).arrive(venue_.timeline, OpeningSeconds);
 

@@ -96,7 +96,7 @@ public:
     void broadcast(const Frame& frame);
 
     /// The player's client has shown that its table is open.
-    void stopHolding(const Player& player) { seat(player).releaseFrames(); }
+    void stopHolding(const Player& player);
 
 private:
     const Seat& seat(const Player& player) const { return seats_.at(seatOf(player) - 1); }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
 
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/model/PositionManager.hpp"
 #include "Classes/net/TaskManager.hpp"
 #include "Classes/rules/GamePlayManager.hpp"
 #include "engine/base/MainLoop.hpp"
+#include "engine/storage/Files.hpp"
 #include "tests/support/EventLog.hpp"
 #include "tests/support/ScriptedServer.hpp"
 
@@ -40,18 +44,41 @@ void actAsAScreen() {
 
 }  // namespace
 
+std::vector<std::string> fuzzSeeds() {
+    using Folder = std::filesystem::directory_iterator;
+    const std::set<std::filesystem::path> paths(Folder(engine::files::assetFolder() + "/../fuzz-seeds"),
+                                                Folder());
+    std::vector<std::string> scripts;
+    for (const auto& path : paths)
+        scripts.push_back(engine::files::read(path).value());
+    if (scripts.empty())
+        throw std::runtime_error("there are no fuzz seeds");
+    return scripts;
+}
+
+GameType gameOf(std::string_view script) {
+    return GameTypeHelper::getTypeByModule(codeOf(takeUntil('\n', script)));
+}
+
+std::vector<RawFrame> framesOf(std::string_view script) {
+    std::vector<RawFrame> frames;
+    takeUntil('\n', script);
+    while (!script.empty()) {
+        std::string_view line = takeUntil('\n', script);
+        frames.push_back({codeOf(takeUntil(' ', line)), codeOf(takeUntil(' ', line)), std::string(line)});
+    }
+    return frames;
+}
+
 std::vector<std::string> playFrameScript(std::string_view script) {
     ScriptedServer server;
     server.signIn();
-    server.seat({.game = GameTypeHelper::getTypeByModule(codeOf(takeUntil('\n', script)))});
+    server.seat({.game = gameOf(script)});
 
     EventLog events;
     std::vector<std::string> raised;
-    while (!script.empty()) {
-        std::string_view line = takeUntil('\n', script);
-        const unsigned char module = codeOf(takeUntil(' ', line));
-        const unsigned char event = codeOf(takeUntil(' ', line));
-        server.push(module, event, std::string(line));
+    for (const RawFrame& frame : framesOf(script)) {
+        server.push(frame.module, frame.event, frame.json);
         raised.push_back(events.take());
     }
     actAsAScreen();

@@ -87,7 +87,7 @@ public:
     Request move(unsigned char action, engine::ValueMap members = {}) const;
 
     /// A literal frame.
-    void push(unsigned char module, unsigned char event, const std::string& json);
+    static void push(unsigned char module, unsigned char event, const std::string& json);
     void send(unsigned char module, unsigned char event, const engine::ValueMap& members);
     void reply(unsigned char module, unsigned char action, int code, const engine::ValueMap& body = {});
 

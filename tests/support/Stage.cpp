@@ -75,18 +75,18 @@ Stage::~Stage() {
 }
 
 void Stage::frame() {
-    beforeFrame.emit(FrameSeconds);
+    beforeFrame.emit(frameSeconds);
     textures::waitForBackground();
-    director().step(FrameSeconds);
+    director().step(frameSeconds);
 }
 
 void Stage::wait(float seconds) {
-    for (long frames = std::lround(seconds / FrameSeconds); frames > 0; --frames)
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames)
         frame();
 }
 
 bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
-    for (long frames = std::lround(seconds / FrameSeconds); frames > 0 && !condition(); --frames)
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0 && !condition(); --frames)
         frame();
     return condition();
 }
@@ -189,7 +189,7 @@ void Stage::tapText(std::string_view text) {
 }
 
 void Stage::drag(Point from, Point to, float seconds) {
-    const long steps = std::max(std::lround(seconds / FrameSeconds), 1L);
+    const long steps = std::max(std::lround(seconds / frameSeconds), 1L);
     input().beginTouch(from);
     for (long step = 1; step <= steps; ++step) {
         input().moveTouch(mix(from, to, static_cast<float>(step) / steps));

@@ -75,6 +75,8 @@ public:
     /// The errors logged so far, which no longer fail the test.
     std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 
+    /// A long test saves time with longer frames, as a slow machine has them.
+    float frameSeconds = FrameSeconds;
     /// Emitted before every frame with its length: where a server of the test's keeps pace.
     engine::Signal<float> beforeFrame;
     /// The files of the effects played so far.

@@ -90,8 +90,7 @@ void signIn(AccountType type) {
     LoginNativeManager::getInstance()->login(type);
 }
 
-void onNativeResult(AccountType type, bool ok) {
-    LoginNativeManager::getInstance()->updateState(type, ok);
+void goOnToServer(AccountType type, bool ok) {
     const std::string account = AccountUtils::getName(type);
     if (!ok)
         return toast(format("Không đăng nhập được %s!", account.c_str()));
@@ -153,9 +152,9 @@ private:
     }
 
     void onResolveControlSelector(Selectors& selectors) override {
-        selectors.bind("onFacebookClicked", [] { signIn(AccountType::Facebook); });
+        selectors.bind("onFacebookClicked", [this] { choose(AccountType::Facebook); });
         selectors.bind("onGameServiceClicked", [this](ControlButton* sender) {
-            signIn(sender == btnGameCenter_ ? AccountType::GameCenter : AccountType::Google);
+            choose(sender == btnGameCenter_ ? AccountType::GameCenter : AccountType::Google);
         });
         selectors.bind("onHelpClicked", writeToSupport);
     }
@@ -173,9 +172,12 @@ private:
         event::ServerConected.listen(this, onServerConnected);
         event::ServerConectError.listen(this, onConnectionTrouble);
         event::ServerLostConnect.listen(this, onConnectionTrouble);
-        event::LoginServerResult.listen(this, onServerResult);
+        event::LoginServerResult.listen(this, [this](int code, const std::string& player) {
+            if (!awaited_)
+                onServerResult(code, player);
+        });
         event::RequireUsername.listen(this, askForUsername);
-        event::LoginNativeResult.listen(this, onNativeResult);
+        event::LoginNativeResult.listen(this, &Impl::onNativeResult);
         AdsUtils::getInstance()->hideBanner();
     }
 
@@ -186,6 +188,19 @@ private:
             connectOnceOnline();
     }
 
+    void choose(AccountType type) {
+        awaited_ = type;
+        signIn(type);
+    }
+
+    void onNativeResult(AccountType type, bool ok) {
+        LoginNativeManager::getInstance()->updateState(type, ok);
+        if (awaited_.value_or(type) != type)
+            return;
+        awaited_.reset();
+        goOnToServer(type, ok);
+    }
+
     ControlButton* btnFacebook_ = nullptr;
     ControlButton* btnGPService_ = nullptr;
     ControlButton* btnGameCenter_ = nullptr;
@@ -193,6 +208,9 @@ private:
     Sprite* background_ = nullptr;
     Label* versionLabel_ = nullptr;
     bool reconnects_ = false;
+    /// The sign-in on the device that was asked for last, until it ends. What an earlier one brings is
+    /// dropped.
+    std::optional<AccountType> awaited_;
 };
 
 LoginScene* LoginScene::create() {

@@ -1,7 +1,7 @@
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 
 #include "Classes/app/services/AnalyticHandler.hpp"
-#include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/lobby/dialogs/LostConnection.hpp"
 #include "Classes/lobby/gifts/ChipButton.hpp"
 #include "Classes/lobby/gifts/RewardDialog.hpp"
 #include "Classes/lobby/profile/AvatarButton.hpp"
@@ -22,7 +22,6 @@
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
-#include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "Classes/ui/widgets/Background.hpp"
 
 namespace korvani {
@@ -56,16 +55,6 @@ void onJoinSuccess(const TableInfo*) {
 void onJoinFail(int code) {
     event::DoneWaiting.dispatch(WaitingEventType::JoinFailed);
     toast(code);
-}
-
-void onLostConnection() {
-    if (!LoginNativeManager::getInstance()->isLogin())
-        return;
-    NotifyDialog* notice = NotifyDialog::openDialog("Mất kết nối", "Bạn đăng nhập lại nhé!");
-    notice->setVisible(NotifyDialog::Button::Retry, [](DialogBase* dialog) {
-        dialog->hideThen([] { LoginScene::openScene(false, true)->runScene(true); });
-    });
-    notice->show();
 }
 
 void onVideoResult(bool watched) {
@@ -160,7 +149,7 @@ private:
         listen(event::ReConect, [] { GameScene::openScene(true)->runScene(false); });
         listen(event::OnLoginKick, [] { LoginScene::openSignedOut(false)->runScene(true); });
         listen(event::ReLogin, [](int) { LoginScene::openSignedOut(true)->runScene(true); });
-        listen(event::ServerLostConnect, onLostConnection);
+        listen(event::ServerLostConnect, offerToSignInAgain);
         listen(event::VideoServerResult, RewardDialog::announce);
         listen(event::VideoResult, onVideoResult);
         listen(event::UpdateGamerInfo, onGamerUpdated);

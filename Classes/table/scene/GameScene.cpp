@@ -21,6 +21,7 @@
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
 #include "Classes/ui/widgets/Background.hpp"
+#include "Classes/zk/Unpausable.hpp"
 #include "engine/scene/Director.hpp"
 
 namespace korvani {
@@ -149,12 +150,13 @@ Scene* GameScene::getTransition(Scene* scene) {
 void GameScene::onEntered() {
     BaseScene::onEntered();
     AnalyticHandler::getInstance()->logScreen("GameScene");
-    after(OpeningSeconds, [this] {
-        if (std::exchange(reconnect_, false))
-            event::ReConectImpl.dispatch();
-        else
-            event::ShowSetting.dispatch();
-    });
+    if (!std::exchange(reconnect_, false))
+        return after(OpeningSeconds, [] { event::ShowSetting.dispatch(); });
+
+    // The hand goes on beneath a dialog, and a rebuilding that it had put off would undo that.
+    Node* timer = make<zk::Unpausable<Node>>();
+    addChild(timer);
+    timer->after(OpeningSeconds, [] { event::ReConectImpl.dispatch(); });
 }
 
 void GameScene::onBackClicked() {

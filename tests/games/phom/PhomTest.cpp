@@ -48,6 +48,18 @@ TEST_F(Phom, ADrawnCardFliesFromThePileToWhoeverDrewIt) {
     EXPECT_THAT(cardsIn(MyHand), Contains(card("4h")).Times(1));
 }
 
+TEST_F(Phom, ADrawLeavesTheCardsOfOneRankWhereTheyAre) {
+    deal("3s 3h 4s 4c 6c 6d 9d Tc Qd");
+    const std::vector<Card> before = cardsIn(MyHand);
+    moved(Codes::PlayerGetCard, {Me, "me", {{"card", card("Kh").getIndex()}}});
+    wait(0.15f);
+    select("6c");
+    std::vector<Card> after = cardsIn(MyHand);
+    std::erase(after, card("Kh"));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(std::ranges::is_sorted(after, {}, [](Card held) { return gripOf(held).x; }));
+}
+
 TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMe) {
     deal(Dealt);
     moved(Codes::PlayerPlaceCard, {Left, "an"});

@@ -38,6 +38,32 @@ TEST_F(Login, EachButtonSignsInWithItsOwnAccountAndSuccessOpensTheHomeScreen) {
     EXPECT_EQ(AccountManager::getInstance()->getGamerInfo()->getUserName(), "lan_anh");
 }
 
+TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
+    walkToLogin();
+    tap("btnFacebook");
+    tap("btnGPService");
+    server.acceptLogin();
+    wait(1);
+    EXPECT_FALSE(find<HomeScene>());
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
+}
+
+TEST_F(Login, TheNoticeOfALostConnectionOutlastsAChangeOfScene) {
+    walkToHome();
+    server.seat();
+    server.close();
+    wait(2);
+    ASSERT_TRUE(find("btnSoundOn")) << "the table has not opened";
+    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_TRUE(sees("Mất kết nối"));
+
+    answer("Thử lại");
+    wait(1);
+    EXPECT_TRUE(find<LoginScene>());
+    EXPECT_EQ(openDialogs(), 0);
+}
+
 TEST_F(Login, WithoutANetworkEveryRetryProbesAgainAndTheSpinnerGoesWithTheFirstSuccess) {
     server.internetIsUp = false;
     walkToLogin();

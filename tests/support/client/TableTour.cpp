@@ -27,13 +27,18 @@ void TableTour::getReady() {
     tap("btnReady");
 }
 
-void TableTour::reconnect() {
+void TableTour::dropOutAndReturn(float absence) {
     server.cutConnection(me().name);
+    wait(absence);
     ASSERT_TRUE(comesToSee("Mất kết nối"));
     settle();
     tap("btnRetry");
     ASSERT_TRUE(waitUntil([] { return !find<GameScene>(); }));
     ASSERT_TRUE(reaches<GameScene>());
+}
+
+void TableTour::reconnect() {
+    ASSERT_NO_FATAL_FAILURE(dropOutAndReturn());
     wait(1.5f);
 }
 

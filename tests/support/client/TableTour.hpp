@@ -15,7 +15,9 @@ public:
 
     /// Waits for the Ready button, and presses it.
     void getReady();
-    /// Loses the connection, signs in again and returns once the table has rebuilt itself.
+    /// Loses the connection, signs in again after that many seconds and returns as the table opens.
+    void dropOutAndReturn(float absence = 0);
+    /// The same at once, but returns when the table has rebuilt itself.
     void reconnect();
 
     // Tien len and Sam loc.

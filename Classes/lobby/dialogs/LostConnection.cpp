@@ -1,0 +1,42 @@
+#include "Classes/lobby/dialogs/LostConnection.hpp"
+
+#include <algorithm>
+
+#include "Classes/app/services/LoginNativeManager.hpp"
+#include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/net/NetworkManager.hpp"
+#include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "engine/base/MainLoop.hpp"
+#include "engine/scene/Director.hpp"
+
+namespace korvani {
+
+using namespace engine;
+
+namespace {
+
+bool isAtLogin() {
+    return std::ranges::any_of(director().runningScene()->children(),
+                               [](const Node* screen) { return dynamic_cast<const LoginScene*>(screen); });
+}
+
+/// A change of scene that was under way takes the notice along, unanswered.
+void repeatIfStillCutOff() {
+    if (!NetworkManager::getInstance()->isConnect() && !isAtLogin())
+        offerToSignInAgain();
+}
+
+}  // namespace
+
+void offerToSignInAgain() {
+    if (!LoginNativeManager::getInstance()->isLogin() || !director().runningScene())
+        return;
+    NotifyDialog* notice = NotifyDialog::openDialog("Mất kết nối", "Bạn đăng nhập lại nhé!");
+    notice->setVisible(NotifyDialog::Button::Retry, [](DialogBase* dialog) {
+        dialog->hideThen([] { LoginScene::openScene(false, true)->runScene(true); });
+    });
+    notice->keepUntilExit(Subscription([] { mainloop::post(repeatIfStillCutOff); }));
+    notice->show();
+}
+
+}  // namespace korvani
