@@ -1,14 +1,8 @@
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "bench/Figure.hpp"
 #include "tests/support/ScratchFolder.hpp"
+#include "tests/support/desktop/Process.hpp"
 
 namespace bench {
 namespace {
@@ -18,49 +12,16 @@ using Clock = std::chrono::steady_clock;
 
 /// What the splash logs as it opens the login.
 constexpr const char* HandOverLine = "splash: loading is done";
-constexpr unsigned PatienceSeconds = 30;
 
-/// Turns this process into the game, on a fresh profile and with no display, logging to `logFile`.
-[[noreturn]] void becomeTheGame(const support::ScratchFolder& folder, int logFile) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvani");
-    const std::string settings = folder.write("settings.toml", "[client]\nlog_level = \"debug\"\n");
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dup2(logFile, STDERR_FILENO);
-    alarm(PatienceSeconds);
-    execl(program.c_str(), "korvani", "--settings", settings.c_str(), "--profile",
-          folder.path("profile").c_str(), nullptr);
-    _exit(EXIT_FAILURE);
-}
-
-bool readUntilHandOver(std::FILE* log) {
-    for (char line[256]; std::fgets(line, sizeof line, log);) {
-        if (std::strstr(line, HandOverLine))
-            return true;
-    }
-    return false;
-}
-
-/// Nothing when the game never got as far as the login.
+/// On a fresh profile and with no display. Nothing when the game never got as far as the login.
 std::optional<Clock::duration> timeOneStart() {
     const support::ScratchFolder folder;
-    int ends[2];
-    if (pipe(ends) != 0)
-        return std::nullopt;
+    const std::string settings = folder.write("settings.toml", "[client]\nlog_level = \"debug\"\n");
     const auto start = Clock::now();
-    const pid_t game = fork();
-    if (game == 0)
-        becomeTheGame(folder, ends[1]);
-    close(ends[1]);
-
-    std::FILE* log = fdopen(ends[0], "r");
-    const auto taken = readUntilHandOver(log) ? std::optional(Clock::now() - start) : std::nullopt;
-    if (game > 0) {
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-    }
-    std::fclose(log);
-    return taken;
+    support::Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                           support::builtProgram("korvani"), "--settings", settings, "--profile",
+                           folder.path("profile")});
+    return game.prints(HandOverLine) ? std::optional(Clock::now() - start) : std::nullopt;
 }
 
 void startUp(benchmark::State& state) {

@@ -123,10 +123,8 @@ void UIUtils::openEditBox(Node* parent, const std::string& allowed, std::functio
     box->setFont("arial", 20);
     box->setPlaceholder(allowed);
     box->setPosition(windowSize().centre() - Point{0, box->size().height});
-    box->setReturnCallBack([allowed, onDone = std::move(onDone)](EditBox* ended) {
-        ended->setText(validText(ended->text(), allowed));
-        onDone(ended->text());
-    });
+    box->setAllowed(allowed);
+    box->setReturnCallBack([onDone = std::move(onDone)](EditBox* ended) { onDone(ended->text()); });
     parent->addChild(box);
     box->beginEditing();
 }

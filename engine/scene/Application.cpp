@@ -6,13 +6,19 @@
 
 #include <SDL.h>
 
+#include "engine/base/Clock.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 
 namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+constexpr int FramesBeforeDozing = 30;
+constexpr int DozeMilliseconds = 50;
 
 Point toWorld(Uint32 windowId, int x, int y) {
     int width = 1;
@@ -55,22 +61,34 @@ public:
     explicit FrameLoop(Application& application) : application_(application) {}
 
     void run() {
-        auto last = SteadyClock::now();
-        while (!director().hasEnded()) {
-            for (SDL_Event event; nextEvent(event);)
-                handle(event);
-            const auto now = SteadyClock::now();
-            director().step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-            director().draw();
-            std::this_thread::sleep_until(now + std::chrono::duration<double>(director().frameInterval()));
+        while (handleEvents()) {
+            director().step(takeElapsed());
+            stillFrames_ = director().draw() ? 0 : std::min(stillFrames_ + 1, FramesBeforeDozing);
+            waitForNextFrame();
         }
     }
 
 private:
-    /// Blocks while the animation is stopped.
-    static bool nextEvent(SDL_Event& event) {
-        const bool waits = !director().isAnimating() && !director().hasEnded();
-        return (waits ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0;
+    /// Blocks while the animation is stopped. False once the director has ended.
+    bool handleEvents() {
+        SDL_Event event;
+        while (!director().hasEnded() &&
+               (director().isAnimating() ? SDL_PollEvent(&event) : SDL_WaitEvent(&event)) != 0)
+            handle(event);
+        return !director().hasEnded();
+    }
+
+    float takeElapsed() {
+        const auto before = std::exchange(frameStart_, SteadyClock::now());
+        return std::chrono::duration<float>(frameStart_ - before).count();
+    }
+
+    /// A screen that has stood still for a while is looked at less often, until the player does something.
+    void waitForNextFrame() const {
+        std::this_thread::sleep_until(frameStart_ +
+                                      std::chrono::duration<double>(director().frameInterval()));
+        if (stillFrames_ == FramesBeforeDozing)
+            SDL_WaitEventTimeout(nullptr, DozeMilliseconds);
     }
 
     void handle(const SDL_Event& event) {
@@ -97,14 +115,21 @@ private:
         const bool isBack =
             event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
         if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) {
+            log::debug("window: minimised");
             input().cancelTouch();
             application_.onBackground();
         } else if (isBack && std::exchange(inBackground_, false)) {
+            log::debug("window: restored");
+            // Only the clock learns of the time away. Given to the actions, it would also eat into those
+            // that the messages waiting in the queue are about to start.
+            clock::advance(takeElapsed());
             application_.onForeground();
         }
     }
 
     Application& application_;
+    SteadyClock::time_point frameStart_ = SteadyClock::now();
+    int stillFrames_ = 0;
     bool inBackground_ = false;
 };
 
@@ -114,6 +139,8 @@ bool runFrameLoop(Application& application) {
     if (!application.onLaunch())
         return false;
     FrameLoop(application).run();
+    // The reader must not outlive the libraries that it uses.
+    textures::waitForBackground();
     return true;
 }
 

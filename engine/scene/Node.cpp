@@ -167,10 +167,11 @@ void Node::finishEntering() {
     if (std::exchange(entered_, true))
         return;
     for (Node* child : children()) {
-        if (child->parent_ == this)
+        if (running_ && child->parent_ == this)
             child->finishEntering();
     }
-    onEntered();
+    if (running_)
+        onEntered();
 }
 
 void Node::beginLeaving() {
@@ -185,7 +186,8 @@ void Node::exit() {
     entered_ = false;
     for (Node* child : children())
         child->exit();
-    subscriptions_.clear();
+    // Taken out first, since the end of one may add another.
+    std::exchange(subscriptions_, {}).clear();
     onExit();
 }
 

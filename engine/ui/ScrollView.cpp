@@ -71,6 +71,7 @@ void ScrollView::jumpTo(float offset) {
 
 void ScrollView::scrollTo(float offset, float seconds) {
     jumpTo(offset_);
+    wheelTarget_.reset();
     const float to = std::clamp(offset, 0.0f, maxOffset());
     glide_ = run(act::tween(seconds, [this, to, from = offset_](Node&) {
         return [this, to, from](float t) { setOffset(mix(to, from, std::pow(1 - t, 4.0f))); };
@@ -148,7 +149,11 @@ void ScrollView::onTouchCancelled(const Touch&) {
 }
 
 bool ScrollView::onWheel(Point, float steps) {
-    scrollTo(offset_ + steps * WheelStep, WheelSeconds);
+    // Notches that come faster than the glide add up.
+    const float from = glide_ && glide_->isActive() ? wheelTarget_.value_or(offset_) : offset_;
+    const float to = std::clamp(from + steps * WheelStep, 0.0f, maxOffset());
+    scrollTo(to, WheelSeconds);
+    wheelTarget_ = to;
     return true;
 }
 

@@ -72,6 +72,8 @@ private:
     bool touched_ = false;
     bool dragging_ = false;
     Ptr<Action> glide_;
+    /// Where the glide ends, while it is the wheel's.
+    std::optional<float> wheelTarget_;
 };
 
 }  // namespace engine

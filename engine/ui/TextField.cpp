@@ -104,7 +104,8 @@ void TextField::dropFocus() {
 void TextField::insertText(std::string_view text) {
     std::string typed(text);
     std::erase_if(typed, [this](unsigned char byte) {
-        return byte < ' ' || (digitsOnly_ && (byte < '0' || byte > '9'));
+        return byte < ' ' ||
+               (!allowed_.empty() && allowed_.find(static_cast<char>(byte)) == std::string::npos);
     });
     const std::string_view fitting =
         firstCharacters(typed, maxLength_ - std::min(maxLength_, characterCount(text_)));

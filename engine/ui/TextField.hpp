@@ -23,7 +23,8 @@ public:
     /// In characters. It limits what is typed, not what `setText` is given.
     void setMaxLength(std::size_t length) { maxLength_ = length; }
     void setMasked(bool masked);
-    void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+    /// Only these bytes can be typed. Empty for any.
+    void setAllowed(std::string_view bytes) { allowed_ = bytes; }
 
     bool isEditing() const { return input().focus() == this; }
     void beginEditing();
@@ -52,7 +53,7 @@ private:
     std::size_t caret_ = 0;
     std::size_t maxLength_ = 256;
     bool masked_ = false;
-    bool digitsOnly_ = false;
+    std::string allowed_;
 
     Label* label_;
     Label* placeholder_;

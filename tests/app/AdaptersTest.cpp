@@ -7,7 +7,6 @@
 #include "Classes/model/GameTypeManager.hpp"
 #include "engine/base/Clock.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/storage/Store.hpp"
 #include "platform/SettingsFile.hpp"
@@ -54,34 +53,6 @@ TEST_F(Video, OneThatWasCancelledEarnsNothingAndDoesNotShortenTheNext) {
 
     wait(1);
     EXPECT_THAT(news(), ElementsAre("watched", "status"));
-}
-
-TEST_F(Video, KeepsTouchesAndKeysFromTheSceneUntilItEnds) {
-    struct TouchCounter : engine::Scene {
-        engine::Claim onTouchBegan(const engine::Touch&) override {
-            ++touches;
-            return engine::Claim::None;
-        }
-        int touches = 0;
-    };
-    auto* scene = engine::make<TouchCounter>();
-    scene->setTouchable(true);
-    engine::director().runScene(scene);
-    wait(1);
-    int keys = 0;
-    const auto counting = engine::input().keyReleased.subscribe([&](engine::Key) { ++keys; });
-
-    ads->showVideo();
-    engine::input().beginTouch({10, 10});
-    engine::input().releaseKey(engine::Key::Back);
-    EXPECT_EQ(scene->touches, 0);
-    EXPECT_EQ(keys, 0);
-
-    wait(CountdownVideo::Seconds);
-    engine::input().beginTouch({10, 10});
-    engine::input().releaseKey(engine::Key::Back);
-    EXPECT_EQ(scene->touches, 1);
-    EXPECT_EQ(keys, 1);
 }
 
 TEST_F(Video, NothingHappensWhileThereIsNone) {

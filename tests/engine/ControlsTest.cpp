@@ -135,6 +135,13 @@ TEST_F(Lists, ItSpringsBackFromItsEndsAndFollowsTheWheel) {
     EXPECT_LT(list->offset(), -10);
     wait(1.5f);
     EXPECT_EQ(list->offset(), 0);
+    input().turnWheel({50, 50}, 1);
+    wait(0.5f);
+    const float notch = list->offset();
+    for (int quickNotches = 0; quickNotches < 3; ++quickNotches)
+        input().turnWheel({50, 50}, 1);
+    wait(0.5f);
+    EXPECT_EQ(list->offset(), 4 * notch);
     input().turnWheel({50, 50}, 1000);
     wait(0.5f);
     EXPECT_EQ(list->offset(), 900);
@@ -167,6 +174,9 @@ TEST_F(Controls, ATextFieldCountsEditsAndMasksByCharacters) {
     EXPECT_EQ(field->text(), "Đin l");
     field->setMasked(true);
     EXPECT_THAT(texts(), ElementsAre("•••••"));
+    field->setAllowed("0123456789");
+    type("ế7");
+    EXPECT_EQ(field->text(), "Đ7in l");
 }
 
 TEST_F(Controls, EditingEndsOnEnterBackATouchElsewhereOrRemoval) {

@@ -61,6 +61,8 @@ TEST_F(MenusTour, TheDailyGiftAndAVideoBringChips) {
     expectChips(115'000);
 
     tap("videoButton");
+    wait(2);
+    screenshot("video");
     ASSERT_TRUE(reaches<RewardDialog>());
     expectChips(120'000);
 }

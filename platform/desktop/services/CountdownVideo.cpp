@@ -25,10 +25,10 @@ void CountdownVideo::show(const std::string& name) {
     if (status(name) != Ready)
         return;
     playing_ = true;
-    if (engine::Scene* scene = engine::director().runningScene()) {
-        screen_ = engine::make<CountdownScreen>(Seconds);
+    engine::Scene* scene = engine::director().runningScene();
+    screen_ = scene ? CountdownScreen::open(Seconds) : nullptr;
+    if (screen_)
         scene->addChild(screen_);
-    }
     // Timed apart from the screen, so that a change of scene does not cost the player the reward.
     engine::mainloop::postAfter(Seconds, [this, showing = showing_] {
         if (showing == showing_)

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/desktop/RealGame.hpp"
+
+namespace support {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr engine::Point LeaveButton{22, 298};
+
+struct RealPrograms : testing::Test {
+    void TearDown() override {
+        if (HasFailure())
+            std::cout << game.process().output() << desktop.server().output();
+    }
+
+    Desktop desktop;
+    RealGame game{desktop};
+};
+
+TEST_F(RealPrograms, APlayerSignsUpSitsDownLooksAwayAndLeavesByMouseKeyboardAndWindow) {
+    ASSERT_TRUE(game.reachLogin());
+    ASSERT_TRUE(game.signUp());
+    ASSERT_TRUE(game.chooseGame());
+    ASSERT_TRUE(game.joinTable());
+
+    ASSERT_TRUE(game.minimise());
+    ASSERT_TRUE(game.restore());
+    ASSERT_TRUE(game.process().prints("] WaitingDialog"));
+
+    // With bars above and below the picture, only a click that is mapped anew finds the button.
+    ASSERT_TRUE(game.resize({800, 700}));
+    ASSERT_TRUE(game.insist([this] { game.click(LeaveButton); }, "] TableSelectScene"));
+    ASSERT_TRUE(game.insist([this] { game.press("Escape"); }, "] HomeScene"));
+
+    game.close();
+    EXPECT_TRUE(game.process().succeeds());
+    EXPECT_THAT(game.process().output(), Not(HasSubstr(" error: ")));
+    desktop.server().terminate();
+    EXPECT_TRUE(desktop.server().succeeds());
+}
+
+}  // namespace
+}  // namespace support

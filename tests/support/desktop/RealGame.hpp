@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+#include "tests/support/desktop/Desktop.hpp"
+
+namespace support {
+
+/// The program `korvani` in a window of a `Desktop`, on a fresh profile, played with the mouse and the
+/// keyboard. Its log tells where it has got to; each walk says whether it arrived.
+class RealGame {
+public:
+    static constexpr engine::Size StartSize{1280, 720};
+
+    explicit RealGame(const Desktop& desktop);
+
+    bool reachLogin();
+    /// From the login to the home screen, by way of typing a name.
+    bool signUp();
+    /// From the home screen to the tables of a game.
+    bool chooseGame();
+    /// From the tables to a seat at the first.
+    bool joinTable();
+    /// Lets the hand begin.
+    void getReady() const;
+
+    /// Does `deed` until the log shows `sign`, since a slide or a spinner may swallow the first tries.
+    bool insist(const std::function<void()>& deed, std::string_view sign);
+
+    /// `place` is in the points of the layouts, wherever the window's size has put them.
+    void click(engine::Point place) const;
+    void press(const std::string& key) const;
+    bool resize(engine::Size pixels);
+    bool minimise();
+    bool restore();
+    /// Through the window manager, like the window's own close button.
+    void close() const { press("alt+F4"); }
+
+    Process& process() { return process_; }
+
+private:
+    void pointAt(engine::Point place) const;
+
+    ScratchFolder folder_;
+    Process process_;
+    std::string window_;
+    engine::Size pixels_ = StartSize;
+};
+
+}  // namespace support
