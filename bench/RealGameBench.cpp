@@ -13,7 +13,7 @@ using support::Process;
 using support::RealGame;
 
 /// For the slides, the toasts and the scroll bar that follow the arrival on a screen.
-constexpr auto TimeToSettle = 4s;
+constexpr auto TimeToSettle = 5s;
 constexpr auto TimeWatched = 5s;
 
 std::ifstream factsOf(const Process& process, const char* file) {

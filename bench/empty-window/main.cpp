@@ -1,30 +1,49 @@
-#include <cstdio>
 #include <cstdlib>
 
-#include <GLES2/gl2.h>
-#include <SDL.h>
+#include "Classes/app/AppDelegate.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/MainLoop.hpp"
+#include "engine/render/ColorLayer.hpp"
+#include "engine/scene/Director.hpp"
 
-/// empty-window WIDTH HEIGHT: the yardstick of the game's memory. It only clears a window like the game's.
+namespace {
+
+using namespace engine;
+
+/// The yardstick of the game's memory: a window like the game's, in one colour. It must draw something,
+/// because software GL brings in its compiler only for the first shape.
+class EmptyWindow final : public Application {
+public:
+    EmptyWindow(int width, int height) : options_{"empty", width, height, korvani::AppDelegate::Bits} {}
+
+    bool onLaunch() override {
+        director().setSurface(std::make_unique<Window>(options_));
+        director().setDesignSize(director().surface()->pixelSize(), Fit::FixedHeight);
+        auto* scene = make<Scene>();
+        auto* colour = make<ColorLayer>();
+        colour->setSize(scene->size());
+        scene->addChild(colour);
+        director().runScene(scene);
+        mainloop::postAfter(2, [] { log::info("shown"); });
+        return true;
+    }
+
+    void onBackground() override {}
+    void onForeground() override {}
+
+private:
+    Window::Options options_;
+};
+
+}  // namespace
+
+/// empty-window WIDTH HEIGHT
 int main(int argc, char** argv) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (argc != 3 || SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (argc != 3)
         return EXIT_FAILURE;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window =
-        SDL_CreateWindow("empty", 0, 0, SDL_atoi(argv[1]), SDL_atoi(argv[2]), SDL_WINDOW_OPENGL);
-    if (!window || !SDL_GL_CreateContext(window))
-        return EXIT_FAILURE;
-
-    for (int frame = 0; frame < 10; ++frame) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
-    }
-    std::fputs("shown\n", stderr);
-    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
-    }
-    return EXIT_SUCCESS;
+    audio::open();
+    EmptyWindow window(std::atoi(argv[1]), std::atoi(argv[2]));
+    runFrameLoop(window);
+    audio::close();
 }

@@ -17,7 +17,9 @@ namespace {
 /// Text is measured at one large size and scaled, so that layouts do not depend on the window.
 constexpr int MeasuringSize = 96;
 constexpr std::size_t RememberedWidths = 4096;
-constexpr int PageSide = 1024;
+/// Pages are small, since one line that is still shown keeps a whole page alive.
+constexpr int PageWidth = 1024;
+constexpr int PageHeight = 256;
 /// The clear rim that keeps a line from bleeding into its neighbours on the page.
 constexpr int Rim = 1;
 
@@ -78,7 +80,7 @@ public:
     }
 
     SpriteFrame* add(const Key& key, Image image) {
-        if (image.width > PageSide || image.height > PageSide)
+        if (image.width > PageWidth || image.height > PageHeight)
             return make<SpriteFrame>(make<Texture>(std::move(image)), 1);
         makeRoom(image.width, image.height);
         const Rect pixels{{static_cast<float>(x_), static_cast<float>(y_)},
@@ -91,13 +93,13 @@ public:
 
 private:
     void makeRoom(int width, int height) {
-        if (x_ + width > PageSide) {
+        if (x_ + width > PageWidth) {
             x_ = 0;
             y_ += std::exchange(shelfHeight_, 0);
         }
-        if (!texture_ || y_ + height > PageSide) {
+        if (!texture_ || y_ + height > PageHeight) {
             *this = {};
-            texture_ = make<Texture>(PageSide, PageSide);
+            texture_ = make<Texture>(PageWidth, PageHeight);
         }
     }
 

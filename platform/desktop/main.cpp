@@ -3,6 +3,8 @@
 #include <exception>
 #include <random>
 
+#include <malloc.h>
+
 #include "Classes/app/AppDelegate.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/base/Log.hpp"
@@ -13,7 +15,14 @@
 
 namespace {
 
+/// Left to itself the allocator raises this limit, and then keeps the memory of every picture it has held.
+void giveLargeBlocksBack() {
+    constexpr int LargeBlockBytes = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
 bool play(platform::Settings settings) {
+    giveLargeBlocksBack();
     engine::log::setLevel(settings.logLevel);
     engine::random::seed(std::random_device()());
     engine::store::open(settings.profileFolder + "/store");
@@ -28,6 +37,11 @@ bool play(platform::Settings settings) {
 }
 
 }  // namespace
+
+/// Read by the leak checker, where there is one. Under X11, SDL's use of D-Bus loses one block.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
 
 int main(int argc, char** argv) {
     try {
