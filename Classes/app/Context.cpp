@@ -1,7 +1,5 @@
 #include "Classes/app/Context.hpp"
 
-#include <limits>
-
 #include "Classes/app/LayoutClasses.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/ui/NonePausable.hpp"
@@ -39,7 +37,7 @@ void Context::initGameData() {
     data::MaxRowFooter.set(MaxRow, RoomIndex::Common);
     data::MaxRowFooter.set(MaxRow / 2, RoomIndex::Rich);
     data::MaxRowFooter.set(MaxRow / 4, RoomIndex::SuperRich);
-    data::RemainGiftTime.set(std::numeric_limits<int>::max());
+    data::RemainGiftTime.set(data::GiftTimeUnknown);
     for (const RoomIndex room : RoomHelper::getTypes()) {
         for (const GameType game : GameTypeHelper::getTypes())
             data::RequireGameChipXTime.set(DefaultBetsRequired, game, room);

@@ -1,7 +1,5 @@
 #include "Classes/model/Data.hpp"
 
-#include <limits>
-
 namespace korvani::data {
 
 decltype(SignInNativeState) SignInNativeState("SignInNativeState", false);
@@ -9,7 +7,7 @@ decltype(GamerInfoJson) GamerInfoJson("GamerInfoJson", "");
 decltype(CurrentBackground) CurrentBackground("CurrentBackground", BackgroundType::CommonRoom);
 decltype(CurrentMailCounterNotify) CurrentMailCounterNotify("CurrentMailCounterNotify", 0);
 decltype(CurrenFriendsCounterNotify) CurrenFriendsCounterNotify("CurrenFriendsCounterNotify", 0);
-decltype(RemainGiftTime) RemainGiftTime("RemainGiftTime", std::numeric_limits<int>::max());
+decltype(RemainGiftTime) RemainGiftTime("RemainGiftTime", GiftTimeUnknown);
 decltype(CurrentExperience) CurrentExperience("CurrentExperience", ExperienceType::OneStar);
 
 decltype(TableHeaderSort) TableHeaderSort("TableHeaderSort", HeaderIndex::Table);

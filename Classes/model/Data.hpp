@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "Classes/model/AccountType.hpp"
@@ -19,7 +20,9 @@ extern const zk::ZKData<std::string> GamerInfoJson;  ///< The local player, as l
 extern const zk::ZKData<BackgroundType> CurrentBackground;
 extern const zk::ZKData<int> CurrentMailCounterNotify;
 extern const zk::ZKData<int> CurrenFriendsCounterNotify;
-extern const zk::ZKData<int> RemainGiftTime;  ///< Seconds until the next daily gift.
+/// Seconds until the next daily gift, or `GiftTimeUnknown` while the server has yet to be asked for it.
+extern const zk::ZKData<int> RemainGiftTime;
+constexpr int GiftTimeUnknown = std::numeric_limits<int>::max();
 extern const zk::ZKData<ExperienceType> CurrentExperience;
 
 // The table list

@@ -10,6 +10,8 @@ using Key = std::variant<int, std::string>;
 
 /// Runs from the last request for the table lists.
 constexpr int TableDataStopwatch = 10000;
+/// Runs from the moment that the server named the wait for the next daily gift.
+constexpr const char* GiftStopwatch = "GiftTime";
 
 /// Starts the stopwatch, or starts it again.
 void takeBegin(const Key& key);

@@ -42,8 +42,12 @@ void handleKey(const SDL_KeyboardEvent& event) {
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
         {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
     };
+    const auto key = keys.find(event.keysym.sym);
+    // An Enter that is held down submits once.
+    if (key != keys.end() && key->second == Key::Enter && event.repeat != 0)
+        return;
     const bool pressed = event.state == SDL_PRESSED;
-    if (const auto key = keys.find(event.keysym.sym); key != keys.end())
+    if (key != keys.end())
         pressed ? input().pressKey(key->second) : input().releaseKey(key->second);
     else if (pressed && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0)
         paste();

@@ -116,8 +116,8 @@ void TextField::insertText(std::string_view text) {
 
 void TextField::pressKey(Key key) {
     switch (key) {
-        case Key::Back:
-        case Key::Enter: return endEditing();
+        case Key::Back: return endEditing();
+        case Key::Enter: return pressEnter();
         case Key::Backspace:
             if (caret_ > 0)
                 erase(--caret_);
@@ -129,6 +129,13 @@ void TextField::pressKey(Key key) {
         case Key::End: caret_ = characterCount(text_); break;
     }
     refresh();
+}
+
+void TextField::pressEnter() {
+    if (!onSubmit_)
+        endEditing();
+    else if (!isPaused())
+        onSubmit_();
 }
 
 void TextField::erase(std::size_t index) {

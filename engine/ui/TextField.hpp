@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/input/Input.hpp"
@@ -26,6 +27,9 @@ public:
     /// Only these bytes can be typed. Empty for any.
     void setAllowed(std::string_view bytes) { allowed_ = bytes; }
 
+    /// Enter then calls `submit`, unless the field is paused, and leaves the editing to go on.
+    void setOnSubmit(std::function<void()> submit) { onSubmit_ = std::move(submit); }
+
     bool isEditing() const { return input().focus() == this; }
     void beginEditing();
     void endEditing() override;
@@ -44,6 +48,7 @@ protected:
 private:
     void insertText(std::string_view text) override;
     void pressKey(Key key) override;
+    void pressEnter();
     void erase(std::size_t index);
     void dropFocus();
     void refresh();
@@ -59,6 +64,7 @@ private:
     Label* placeholder_;
     Node* caretBar_;
     Subscription touchesElsewhere_;
+    std::function<void()> onSubmit_;
 };
 
 }  // namespace engine

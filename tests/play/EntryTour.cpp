@@ -1,10 +1,7 @@
-#include <cstdlib>
-
 #include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/model/InfoUtils.hpp"
-#include "engine/storage/Store.hpp"
 #include "tests/support/client/Tour.hpp"
 
 namespace korvani {
@@ -49,22 +46,7 @@ TEST_F(EntryTour, APlayerWhoLogsOutComesBackUnderTheSameName) {
 }
 
 TEST_F(EntryTour, TheNextStartLogsInWithoutAClick) {
-    // The first start is a process of its own, which runs this test up to the end of its statement.
-    constexpr const char* SharedFolder = "KORVANI_TEST_PROFILE";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv(SharedFolder, profile.path().c_str(), 0);
-    const std::string store = std::getenv(SharedFolder) + std::string("/store");
-    const auto firstStart = [&] {
-        engine::store::open(store);
-        walkToHome();
-        std::filesystem::remove_all(profile.path());
-        std::_Exit(HasFailure());
-    };
-    ASSERT_EXIT(firstStart(), testing::ExitedWithCode(0), "");
-
-    engine::store::open(store);
-    server.enrol(PlayerName, {"Facebook", services.socialLogin.userId()});
-    launch();
+    launchAfter([this] { walkToHome(); });
     ASSERT_TRUE(reaches<HomeScene>());
     EXPECT_TRUE(sees(PlayerName));
 }

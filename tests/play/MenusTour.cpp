@@ -6,8 +6,6 @@
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/model/InfoUtils.hpp"
 #include "Classes/table/scene/GameScene.hpp"
-#include "Classes/ui/widgets/EditBox.hpp"
-#include "engine/storage/Store.hpp"
 #include "tests/support/client/Tour.hpp"
 
 namespace korvani {
@@ -30,9 +28,8 @@ struct MenusTour : support::Tour {
 
     void redeem(const std::string& code) {
         press("btnGift");
-        tap(find<EditBox>());
         type(code);
-        wait(4);
+        wait(6);
         screenshot("gift-code");
         press("btnContinue");
     }
@@ -102,27 +99,25 @@ TEST_F(MenusTour, ANewPictureIsKeptByTheServerAndFollowsThePlayer) {
     EXPECT_TRUE(sees("Chip: 110.000"));
 }
 
-TEST_F(MenusTour, TheSoundStaysOffAfterSigningOutAndStartingAgain) {
-    engine::store::open(profile.path("store"));
-    walkToHome();
-    press("settingButton");
-    screenshot("settings");
-    press("btnSound");
-    press("settingButton");
-    press("featuresButton");
-    tap("featuresButton/btnLogout");
-    ASSERT_TRUE(reaches<LoginScene>());
-    EXPECT_FALSE(server.player(PlayerName).line);
-
-    // All that the next run knows is what has reached the file.
-    engine::store::open(profile.path("store"));
-    sounds.clear();
-    walkToLogin();
-    tap("btnFacebook");
+TEST_F(MenusTour, TheSoundIsStillOffAtTheNextStart) {
+    launchAfter([this] {
+        walkToHome();
+        press("settingButton");
+        screenshot("settings");
+        press("btnSound");
+    });
     ASSERT_TRUE(reaches<HomeScene>());
     press("settingButton");
     EXPECT_TRUE(seesFrame("btn-switch-red-off.png"));
     EXPECT_THAT(sounds, IsEmpty());
+}
+
+TEST_F(MenusTour, TheFeaturesMenuSignsThePlayerOut) {
+    walkToHome();
+    press("featuresButton");
+    tap("featuresButton/btnLogout");
+    ASSERT_TRUE(reaches<LoginScene>());
+    EXPECT_FALSE(server.player(PlayerName).line);
 }
 
 TEST_F(MenusTour, AnInvitationOpensALockedTableOfAnotherGame) {

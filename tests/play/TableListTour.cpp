@@ -13,17 +13,14 @@ TEST_F(TableListTour, APlayerSortsAndFiltersTheTablesAndJoinsALockedOne) {
     screenshot("tables");
 
     tapText("Người chơi");
-    tap("filterButton/btn");
-    settle();
+    press("filterButton/btn");
     tapText("Ẩn bàn đã đủ người");
     screenshot("filter");
     EXPECT_FALSE(sees("4/4"));
-    tap("filterButton/btn");
-    settle();
+    press("filterButton/btn");
 
     tapItem(rowOfTable(4));
     settle();
-    tap("passwordBg");
     type("123456");
     wait(3);
     screenshot("password");

@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t ShortestName = 5;
 constexpr std::size_t LongestName = 20;
 constexpr const char* Placeholder = "(chưa có)";
-constexpr Color PlaceholderGrey{166, 166, 166};
 
 bool isUsername(const std::string& text) {
     return text.size() >= ShortestName && text.size() <= LongestName &&
@@ -36,12 +35,11 @@ class RegisterDialog::Impl final : public RegisterDialog {
 
     void onResolveControlSelector(Selectors& selectors) override {
         selectors.bind("onContinueClicked", this, &Impl::onClicked);
+        selectors.bind("onCloseClicked", this, &Impl::onCloseClicked);
     }
 
     void onLoaded() override {
         field_ = EditBox::inPlaceOf(usernameLabel_, spriteBg_->size());
-        field_->setTextColor(colors::White);
-        field_->setPlaceholderColor(PlaceholderGrey);
         field_->setPlaceholder(Placeholder);
         field_->setMaxLength(LongestName);
         field_->setBeginCallBack([](EditBox* field) {
@@ -49,6 +47,7 @@ class RegisterDialog::Impl final : public RegisterDialog {
             field->setPlaceholder("");
         });
         field_->setReturnCallBack([](EditBox* field) { field->setPlaceholder(Placeholder); });
+        field_->setOnSubmit([this] { onClicked(); });
     }
 
     void onEnter() override {
@@ -60,7 +59,7 @@ class RegisterDialog::Impl final : public RegisterDialog {
     void onEntered() override { toast("Nhập USERNAME đi bạn ơi"); }
 
     void onClicked() {
-        if (!RepeatGate::pass("RegisterClicked"))
+        if (isHiding() || !RepeatGate::pass("RegisterClicked"))
             return;
         playSound(SoundId::ButtonClick);
         if (!isUsername(field_->text()))

@@ -22,12 +22,10 @@ namespace {
 constexpr int LobbyTag = 100;
 constexpr int MostSeconds = std::numeric_limits<int>::max();
 
-/// As the stored wait, this makes the home screen ask the server for the gift.
-constexpr int AskTheServer = MostSeconds;
-
 /// The seconds since the daily gift came due: negative while it is still to come.
 int getRemainTime() {
-    const long long waited = TimeUtils::getDeltaMicroseconds("GiftTime", false) / RepeatGate::OneSecond;
+    const long long waited =
+        TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / RepeatGate::OneSecond;
     return static_cast<int>(
         std::clamp<long long>(waited - data::RemainGiftTime.get(), -MostSeconds, MostSeconds));
 }
@@ -69,10 +67,11 @@ private:
         startUpdates(1);
     }
 
+    /// A gift that comes due is left for the home screen to ask for.
     void update(float) override {
         if (getRemainTime() >= 0)
-            data::RemainGiftTime.set(AskTheServer);
-        if (data::RemainGiftTime.get() == AskTheServer)
+            data::RemainGiftTime.set(data::GiftTimeUnknown);
+        if (data::RemainGiftTime.get() == data::GiftTimeUnknown)
             stopUpdates();
     }
 

@@ -29,7 +29,7 @@ class GiftCodeDialog::Impl final : public GiftCodeDialog {
 
     void onResolveControlSelector(Selectors& selectors) override {
         selectors.bind("onContinueClicked", this, &Impl::onContinueClicked);
-        selectors.bind("onNoClicked", this, &Impl::onNoClicked);
+        selectors.bind("onNoClicked", this, &Impl::onCloseClicked);
     }
 
     void onLoaded() override {
@@ -37,6 +37,7 @@ class GiftCodeDialog::Impl final : public GiftCodeDialog {
         editBox_->setPlaceholder("(mã quà tặng)");
         editBox_->setMaxLength(LongestCode);
         editBox_->setBeginCallBack([](EditBox*) { toast("Mã thưởng không phân biệt kí tự hoa thường."); });
+        editBox_->setOnSubmit([this] { onContinueClicked(); });
     }
 
     void onEnter() override {
@@ -45,7 +46,10 @@ class GiftCodeDialog::Impl final : public GiftCodeDialog {
         UIUtils::correctButtonsSize({btnContinue_, btnNo_});
     }
 
-    void onEntered() override { toast("Nhập mã quà tặng đi bạn ơi"); }
+    void onEntered() override {
+        toast("Nhập mã quà tặng đi bạn ơi");
+        editBox_->beginEditing();
+    }
 
     void onContinueClicked() {
         if (isHiding())
@@ -59,11 +63,6 @@ class GiftCodeDialog::Impl final : public GiftCodeDialog {
         if (code.empty())
             return toast("Mã quà tặng không được rỗng.");
         TaskManager::getInstance()->sendGiftCode(code);
-        hide();
-    }
-
-    void onNoClicked() {
-        playSound(SoundId::ButtonClick);
         hide();
     }
 

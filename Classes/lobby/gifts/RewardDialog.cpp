@@ -33,11 +33,6 @@ private:
         AnalyticHandler::getInstance()->logDialog("RewardDialog");
     }
 
-    void onCloseClicked() {
-        playSound(SoundId::ButtonClick);
-        hide();
-    }
-
     Label* chipLabel_ = nullptr;
     Label* notifyLabel_ = nullptr;
     ControlButton* btnClose_ = nullptr;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "Classes/lobby/menus/FeaturesDetail.hpp"
 #include "Classes/ui/widgets/DetailButton.hpp"
+#include "Classes/zk/ZKLoader.hpp"
 
 namespace korvani {
 
 /// Unfolds the features menu.
-class FeaturesButton : public DetailButton {
+class FeaturesButton final : public DetailButton {
 public:
-    static FeaturesButton* create();
-
-private:
-    class Impl;
+    static FeaturesButton* create() {
+        zk::registerLoader<FeaturesDetail>("FeaturesDetail");
+        return engine::make<FeaturesButton>();
+    }
 };
 
 }  // namespace korvani

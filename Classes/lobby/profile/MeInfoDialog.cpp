@@ -37,11 +37,6 @@ class MeInfoDialog::Impl final : public MeInfoDialog {
         AvatarDialog::openDialog()->show();
     }
 
-    void onCloseClicked() {
-        playSound(SoundId::ButtonClick);
-        hide();
-    }
-
     ControlButton* btnUpdate_ = nullptr;
     ControlButton* btnClose_ = nullptr;
     AvatarNode::Simple* avatar_ = nullptr;

@@ -1,7 +1,5 @@
 #include "Classes/lobby/scenes/HomeScene.hpp"
 
-#include <limits>
-
 #include "Classes/app/services/AdsUtils.hpp"
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/app/services/GameUtils.hpp"
@@ -38,8 +36,6 @@ namespace {
 
 constexpr float ZoneSlideSeconds = 5;
 constexpr float DailyGiftDelay = 1;
-/// What `data::RemainGiftTime` holds while the server has yet to be asked.
-constexpr int GiftTimeUnknown = std::numeric_limits<int>::max();
 constexpr int TapsToShowVersion = 10;
 
 ListView* makeZoneList(Size size) {
@@ -186,7 +182,7 @@ class HomeScene::Impl final : public HomeScene {
     void onEntered() override {
         HomeScene::onEntered();
         AnalyticHandler::getInstance()->logScreen("HomeScene");
-        if (data::RemainGiftTime.get() == GiftTimeUnknown)
+        if (data::RemainGiftTime.get() == data::GiftTimeUnknown)
             TaskManager::getInstance()->dailyGift();
         else
             after(DailyGiftDelay, announceDailyGift);

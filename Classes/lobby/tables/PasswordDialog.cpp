@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t LongestPassword = 20;
-constexpr Color PlaceholderGrey{166, 166, 166};
 
 }  // namespace
 
@@ -40,7 +39,7 @@ private:
     }
 
     void onResolveControlSelector(Selectors& selectors) override {
-        selectors.bind("onCancleClicked", this, &Impl::onCancleClicked);
+        selectors.bind("onCancleClicked", this, &Impl::onCloseClicked);
         selectors.bind("onContinueClicked", this, &Impl::onContinueClicked);
     }
 
@@ -49,11 +48,10 @@ private:
         password_->setAnchor(passwordBg_->anchor());
         password_->setPosition(passwordBg_->position());
         password_->setFont("regular", std::floor(passwordBg_->size().height / 2));
-        password_->setTextColor(colors::White);
         password_->setPlaceholder("(chưa có)");
-        password_->setPlaceholderColor(PlaceholderGrey);
         password_->setMaxLength(LongestPassword);
         password_->setMasked(true);
+        password_->setOnSubmit([this] { onContinueClicked(); });
         addChild(password_);
     }
 
@@ -61,16 +59,15 @@ private:
         PasswordDialog::onEnter();
         AnalyticHandler::getInstance()->logDialog("PasswordDialog");
         event::JoinTableSuccess.listen(this, &Impl::hide);
+        event::JoinTableFail.listen(this, [this] { password_->beginEditing(); });
+        password_->beginEditing();
     }
 
     void onEntered() override { toast("Nhập mật khẩu đi bạn"); }
 
-    void onCancleClicked() {
-        playSound(SoundId::ButtonClick);
-        hide();
-    }
-
     void onContinueClicked() {
+        if (isHiding())
+            return;
         playSound(SoundId::ButtonClick);
         showWaiting(table_, password_->text());
     }

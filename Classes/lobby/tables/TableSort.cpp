@@ -41,8 +41,10 @@ constexpr std::array Descending{sortButtonByTableNum, sortButtonByInfo, sortButt
 bool& ascendsNext(GameType game, HeaderIndex column) {
     static auto mapGameSorts = [] {
         std::map<GameType, std::map<HeaderIndex, bool>> flags;
-        for (const GameType each : GameTypeHelper::getTypes())
-            flags[each][data::TableHeaderSort.get(each)] = true;
+        for (const GameType each : GameTypeHelper::getTypes()) {
+            for (const HeaderIndex header : HeaderHelper::getTypes())
+                flags[each][header] = header == data::TableHeaderSort.get(each);
+        }
         return flags;
     }();
     return mapGameSorts[game][column];

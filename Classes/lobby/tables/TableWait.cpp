@@ -17,7 +17,6 @@ constexpr const char* SeatSpinnerName = "seatSpinner";
 WaitingDialog* openSpinner(Request request) {
     WaitingDialog* spinner = WaitingDialog::openDialog();
     event::ServerLostConnect.listen(spinner, &WaitingDialog::hide);
-    event::ServerConectError.listen(spinner, &WaitingDialog::hide);
     spinner->addShowEndedCallback([spinner, request = std::move(request)] {
         if (spinner->isHiding())
             return;

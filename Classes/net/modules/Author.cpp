@@ -36,7 +36,7 @@ void onLoginReply(unsigned char action, const ServerMessage& reply) {
 
 void onLogoutReply(const ServerMessage& reply) {
     const int code = reply.code();
-    if (code == Code::Success || code == Code::Unknown)
+    if (Code::isValid(code))
         event::LogoutServerResult.dispatch(code == Code::Success);
 }
 

@@ -19,7 +19,7 @@ void onDailyGift(const ServerMessage& notice) {
     TaskManager::getInstance()->setDailyChip(notice.get<long long>("giftCoin"));
     TaskManager::getInstance()->setDailyRemainTime(secondsToNext);
     data::RemainGiftTime.set(secondsToNext);
-    TimeUtils::takeBegin("GiftTime");
+    TimeUtils::takeBegin(TimeUtils::GiftStopwatch);
 }
 
 void onGiftCodeReply(const ServerMessage& reply) {

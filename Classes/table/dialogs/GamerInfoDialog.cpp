@@ -74,11 +74,6 @@ private:
             TaskManager::getInstance()->throwItem(item, avatar_->getGamer());
     }
 
-    void onCloseClicked() {
-        playSound(SoundId::ButtonClick);
-        hide();
-    }
-
     AvatarNode::Simple* avatar_ = nullptr;
     ControlButton* btnClose_ = nullptr;
     ControlButton* btnKick_ = nullptr;

@@ -1,5 +1,7 @@
 #include "Classes/ui/dialogs/DialogBase.hpp"
 
+#include "Classes/ui/SoundManager.hpp"
+
 namespace korvani {
 
 using namespace engine;
@@ -17,6 +19,11 @@ void DialogBase::hide() {
 DialogBase* DialogBase::addListener(Subscription listener) {
     keepUntilExit(std::move(listener));
     return this;
+}
+
+void DialogBase::onCloseClicked() {
+    playSound(SoundId::ButtonClick);
+    hide();
 }
 
 /// The dialog's own controls lie above it and have been asked already.

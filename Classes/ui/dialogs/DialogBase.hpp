@@ -23,6 +23,9 @@ protected:
     bool useContainer() const override { return true; }
     virtual bool closeWhenTouchOut() const { return true; }
 
+    /// What a button that only closes the dialog does.
+    void onCloseClicked();
+
     /// While closing, the dialog takes no touches of its own.
     void setClosing(bool closing) { closing_ = closing; }
 

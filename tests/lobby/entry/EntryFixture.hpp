@@ -2,14 +2,12 @@
 
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
-#include "Classes/zk/ZKDialogManager.hpp"
-#include "tests/support/ScriptedServer.hpp"
-#include "tests/support/client/Client.hpp"
+#include "tests/lobby/LobbyFixture.hpp"
 
 namespace korvani::test {
 
-/// The client, launched as the program is, before a scripted server.
-struct EntryFixture : support::Client {
+/// The client, launched as the program is.
+struct EntryFixture : LobbyFixture {
     using Author = struct ModuleType::Author;
 
     void walkToLogin() {
@@ -18,10 +16,7 @@ struct EntryFixture : support::Client {
         wait(1);
     }
 
-    void signInOnTheDevice(std::string_view button = "btnFacebook") {
-        tap(button);
-        settle();
-    }
+    void signInOnTheDevice(std::string_view button = "btnFacebook") { press(button); }
 
     void walkToHome() {
         walkToLogin();
@@ -35,16 +30,6 @@ struct EntryFixture : support::Client {
         tapText(caption);
         wait(1);
     }
-
-    static std::size_t openDialogs() { return zk::ZKDialogManager::getInstance()->getDialogs().size(); }
-
-    /// Matches a request by its codes and by a piece of its text.
-    static testing::Matcher<Request> asks(unsigned char module, unsigned char action,
-                                          const std::string& part = "") {
-        return testing::FieldsAre(module, action, testing::HasSubstr(part));
-    }
-
-    ScriptedServer server;
 };
 
 }  // namespace korvani::test

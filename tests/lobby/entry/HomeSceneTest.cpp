@@ -111,12 +111,21 @@ TEST_F(Home, LogoutByTheButtonGoesOnToTheDeviceOnceTheServerAgrees) {
 
 TEST_F(Home, LogoutByTheMenuGoesOnToTheServer) {
     server.takeRequests();
-    tap("featuresButton");
-    settle();
+    press("featuresButton");
     answer("Đăng xuất");
     EXPECT_TRUE(find<HomeScene>());
     server.reply(ModuleType::Author, Author::Logout, Code::Success);
     expectSignedOut();
+}
+
+TEST_F(Home, LogoutByTheMenuLeavesNoSpinnerWhenTheServerRefuses) {
+    press("featuresButton");
+    answer("Đăng xuất");
+    ASSERT_TRUE(isWaiting());
+    server.reply(ModuleType::Author, Author::Logout, Code::FailLogout);
+    EXPECT_TRUE(comesToSee("Đăng xuất không thành công"));
+    settle();
+    EXPECT_FALSE(isWaiting());
 }
 
 TEST_F(Home, LogoutDoesNotWaitForAServerThatIsGone) {
@@ -147,11 +156,8 @@ TEST_F(Home, ALostConnectionLeadsBackHereWithoutASignIn) {
 }
 
 TEST_F(Home, ANewInvitationReplacesTheLast) {
-    for (const char* host : {"minh_chau", "quoc_bao"}) {
-        server.send(ModuleType::Invite, ModuleType::Invite::Received,
-                    server.atTable({{"invitePlayer", Player{2, host}.toJson()}, {"betCoin", 1000}}));
-        wait(1);
-    }
+    invitedBy("minh_chau");
+    invitedBy("quoc_bao");
     EXPECT_THAT(texts(), AllOf(Contains(HasSubstr("quoc_bao")), Not(Contains(HasSubstr("minh_chau")))));
 }
 

@@ -5,7 +5,6 @@
 #include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/SocketClient.hpp"
 #include "Classes/ui/CodeMessage.hpp"
-#include "Classes/ui/dialogs/WaitingDialog.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 
@@ -69,7 +68,7 @@ TEST_F(Login, WithoutANetworkEveryRetryProbesAgainAndTheSpinnerGoesWithTheFirstS
     walkToLogin();
     answer("Thử lại");
     EXPECT_TRUE(sees("Không có kết nối internet"));
-    EXPECT_TRUE(find<WaitingDialog>());
+    EXPECT_TRUE(isWaiting());
     EXPECT_EQ(openDialogs(), 2);
     EXPECT_FALSE(isConnected());
 
@@ -167,7 +166,7 @@ struct Register : EntryFixture {
     }
 
     void submit(const std::string& name) {
-        pressEnter();
+        pressBack();
         tap(find<EditBox>());
         type(name);
         tap("btnContinue");
@@ -180,8 +179,21 @@ TEST_F(Register, OneDialogAsksWithTheKeyboardOpen) {
     EXPECT_TRUE(comesToSee("Nhập USERNAME đi bạn ơi"));
     EXPECT_TRUE(find<EditBox>()->isEditing());
     EXPECT_FALSE(sees("(chưa có)"));
-    pressEnter();
+    pressBack();
     EXPECT_TRUE(sees("(chưa có)"));
+    press("btnClose");
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Register, EnterSendsTheNameOrLeavesItToBeCorrected) {
+    type("lan");
+    pressEnter();
+    EXPECT_TRUE(comesToSee("USERNAME từ 5 đến 20 ký tự hoặc số"));
+    wait(1);
+    type("_anh");
+    pressEnter();
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::Register, "\"lan_anh\"")));
 }
 
 TEST_F(Register, ANameThatIsTooShortOrHasOtherCharactersIsNotSent) {

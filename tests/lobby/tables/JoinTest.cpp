@@ -55,29 +55,35 @@ TEST_F(Joining, AWrongPasswordLeavesTheDialogOpenForAnotherTry) {
     tapItem(rowOfTable(2));
     ASSERT_TRUE(comesToSee("Nhập mật khẩu đi bạn"));
     settle();
-    tap("btnContinue");
-    settle();
+    press("btnContinue");
     EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "")));
     refuse(Select::Join, Code::WrongTBPassword);
     EXPECT_TRUE(comesToSee(codeMessage(Code::WrongTBPassword)));
     EXPECT_FALSE(isWaiting());
 
-    tap("passwordBg");
     type("12345678901234567890123");
     EXPECT_FALSE(sees("12345678901234567890"));
-    tap("btnContinue");
-    settle();
+    press("btnContinue");
     EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "12345678901234567890")));
     server.acceptJoin(locked);
     EXPECT_TRUE(reaches<GameScene>());
     EXPECT_FALSE(find<PasswordDialog>());
 }
 
+TEST_F(Joining, ThePasswordIsTypedAtOnceAndEnterSendsItOnce) {
+    tapItem(rowOfTable(2));
+    type("abc");
+    pressEnter();
+    pressEnter();
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "abc")));
+}
+
 TEST_F(Joining, CancellingThePasswordSendsNothing) {
     tapItem(rowOfTable(2));
     settle();
     tap("btnCancle");
-    settle();
+    press("btnContinue");
     EXPECT_FALSE(find<PasswordDialog>());
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
@@ -98,9 +104,7 @@ TEST_F(Joining, QuickPlayAsksForTheChosenRoomAndCanBeTriedAgainAfterARefusal) {
 }
 
 TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
-    event::OnInvite.dispatch(GameType::Thirteen, RoomIndex::Common, 9, 1000, "abc",
-                             GamerManager::getInstance()->me());
-    settle();
+    invitedBy("an", locked);
     tap("btnOk");
     EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "abc")));
     tap("btnRefresh");
@@ -109,9 +113,7 @@ TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
 }
 
 TEST_F(Joining, AnInvitationLeftBehindIsGoneAtTheNextVisit) {
-    event::OnInvite.dispatch(GameType::Thirteen, RoomIndex::Common, 7, 1000, "",
-                             GamerManager::getInstance()->me());
-    settle();
+    invitedBy("an");
     ASSERT_TRUE(find("btnOk"));
     runEmptyScene();
     enter(GameType::Thirteen);
@@ -159,8 +161,13 @@ TEST_F(Joining, ARequestOnADeadConnectionOffersToSignInAgain) {
 
 TEST_F(Joining, ARefusedListSignsThePlayerOut) {
     tap("btnRefresh");
-    server.reply(ModuleType::Table::Select, Select::Data, Code::Unknown);
+    for (std::size_t room = 0; room < RoomHelper::getTypes().size(); ++room) {
+        server.reply(ModuleType::Table::Select, Select::Data, Code::Unknown);
+        frame();
+    }
     EXPECT_TRUE(reaches<LoginScene>());
+    wait(2);
+    EXPECT_EQ(openDialogs(), 0);
     EXPECT_EQ(GamerManager::getInstance()->me()->getUserName(), "");
 }
 
@@ -168,8 +175,7 @@ TEST_F(Joining, RewardsAndKicksAreAnsweredOnAnyScreen) {
     runEmptyScene();
     event::VideoResult.dispatch(false);
     event::VideoResult.dispatch(true);
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(testing::Field(&Request::action, ModuleType::Task::VideoSuccess)));
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Task, ModuleType::Task::VideoSuccess)));
     event::VideoServerResult.dispatch(5000);
     EXPECT_TRUE(reaches<RewardDialog>());
 

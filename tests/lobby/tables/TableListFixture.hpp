@@ -4,15 +4,12 @@
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
 #include "Classes/lobby/tables/rows/UIContainer.hpp"
-#include "Classes/ui/dialogs/WaitingDialog.hpp"
-#include "tests/support/ScriptedServer.hpp"
-#include "tests/support/client/Client.hpp"
+#include "tests/lobby/LobbyFixture.hpp"
 
 namespace korvani::test {
 
 /// A signed-in player with 100,000 chips, and a small pool of rows for each room.
-class TableListFixture : public support::Client {
-public:
+struct TableListFixture : LobbyFixture {
     using Select = struct ModuleType::Table::Select;
 
     static constexpr int PooledRows = 12;
@@ -59,15 +56,11 @@ public:
         return shown;
     }
 
-    static bool isWaiting() { return find<WaitingDialog>(); }
-
     static Request dataRequest(int room, int zone = 35) {
         return {ModuleType::Table::Select, Select::Data,
                 R"({"roomId":)" + std::to_string(room) + R"(,"search":"","zoneId":)" + std::to_string(zone) +
                     "}"};
     }
-
-    ScriptedServer server;
 };
 
 }  // namespace korvani::test

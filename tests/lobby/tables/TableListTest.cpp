@@ -22,11 +22,9 @@ struct TableList : TableListFixture {
     };
 
     void toggle(std::string_view filter) {
-        tap("filterButton/btn");
-        settle();
+        press("filterButton/btn");
         tap(filter);
-        tap(engine::Point{100, 100});
-        settle();
+        press(engine::Point{100, 100});
     }
 };
 

@@ -1,5 +1,8 @@
 #include "tests/support/client/Tour.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
@@ -8,6 +11,7 @@
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"
+#include "engine/storage/Store.hpp"
 #include "engine/ui/ListView.hpp"
 
 namespace support {
@@ -46,7 +50,6 @@ void Tour::joinTable(unsigned number, const std::string& password) {
     tapItem(rowOfTable(number));
     if (!password.empty()) {
         settle();
-        tap("passwordBg");
         type(password);
         tap("btnContinue");
     }
@@ -57,6 +60,25 @@ void Tour::walkToTable(korvani::GameType game, unsigned number) {
     ASSERT_NO_FATAL_FAILURE(walkToHome());
     ASSERT_NO_FATAL_FAILURE(chooseGame(game));
     joinTable(number);
+}
+
+void Tour::launchAfter(const std::function<void()>& firstStart) {
+    // The other process inherits the variable, and so writes to this one's profile.
+    constexpr const char* SharedFolder = "KORVANI_TEST_PROFILE";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv(SharedFolder, profile.path().c_str(), 0);
+    const std::string store = std::getenv(SharedFolder) + std::string("/store");
+    const auto playAndExit = [&] {
+        engine::store::open(store);
+        firstStart();
+        std::filesystem::remove_all(profile.path());
+        std::_Exit(HasFailure());
+    };
+    ASSERT_EXIT(playAndExit(), testing::ExitedWithCode(0), "");
+
+    engine::store::open(store);
+    server.enrol(PlayerName, {"Facebook", services.socialLogin.userId()});
+    launch();
 }
 
 korvani::server::Player& Tour::me() {

@@ -29,6 +29,10 @@ public:
     /// All the way from the launch. `PracticeServer` tells which tables there are.
     void walkToTable(korvani::GameType game, unsigned number);
 
+    /// Plays `firstStart` in a process of its own, in which it must sign `PlayerName` up, and then launches
+    /// the client on the store that it left. That process runs the test from its top, so call this first.
+    void launchAfter(const std::function<void()>& firstStart);
+
     /// The local player as the server has them.
     korvani::server::Player& me();
 

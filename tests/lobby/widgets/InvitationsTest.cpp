@@ -2,19 +2,16 @@
 #include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "engine/ui/ScrollView.hpp"
-#include "tests/lobby/LobbyWidgets.hpp"
+#include "tests/lobby/widgets/WidgetFixture.hpp"
 
 namespace korvani::test {
 namespace {
 
 using namespace engine;
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::Field;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct Inviting : LobbyWidgets {
+struct Inviting : WidgetFixture {
     Inviting() {
         server.seat();
         server.takeRequests();
@@ -61,44 +58,40 @@ TEST_F(Inviting, ATapInvitesThatPlayerAndClosesTheDialog) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
-struct Invited : LobbyWidgets {
+TEST_F(Inviting, TheCloseButtonInvitesNobody) {
+    offer(5);
+    press("btnClose");
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+struct Invited : WidgetFixture {
     Invited() {
         Node* slot = make<Node>();
         slot->setPosition(windowSize().at({0.5f, 1}));
         scene->addChild(slot);
         InviteNode::listen(slot, slot);
     }
-
-    void invitedBy(const std::string& name, int table) {
-        server.send(ModuleType::Invite, ModuleType::Invite::Received,
-                    {{"zoneId", int{ModuleType::Game::SamLoc}},
-                     {"roomId", 1},
-                     {"tableId", table},
-                     {"betCoin", 20'000},
-                     {"password", "pw" + std::to_string(table)},
-                     {"invitePlayer", Player{.seat = 2, .name = name}.toJson()}});
-        settle();
-    }
 };
 
 TEST_F(Invited, TheNewestInvitationIsTheOneAccepted) {
-    invitedBy("an", 3);
-    invitedBy("binh%s", 12);
+    invitedBy("an");
+    invitedBy(
+        "binh%s",
+        {.game = GameType::SamLoc, .room = RoomIndex::Rich, .id = 12, .bet = 20'000, .password = "pw12"});
     EXPECT_THAT(texts(), ElementsAre("binh%s mời bạn chơi",
                                      GameTypeHelper::getVeryShortGameNameByType(GameType::SamLoc) +
                                          " - Đại gia - Bàn 12",
                                      "Cược 20.000", "Từ chối", "Vào bàn"));
     press("btnOk");
-    EXPECT_THAT(
-        server.takeRequests(),
-        ElementsAre(AllOf(Field(&Request::action, ModuleType::Table::Select::Join),
-                          Field(&Request::json, AllOf(HasSubstr(R"("pw12")"), HasSubstr(R"("roomId":1)"),
-                                                      HasSubstr(R"("tableId":12)"))))));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Table::Select, ModuleType::Table::Select::Join,
+                                 R"({"password":"pw12","roomId":1,"tableId":12,"zoneId":38})")));
     EXPECT_FALSE(find<InviteNode>());
 }
 
 TEST_F(Invited, TheBannerShieldsWhatItCovers) {
-    invitedBy("an", 3);
+    invitedBy("an");
     Node* covered = place("button/ChipButton");
     covered->setZOrder(-1);
     covered->setPosition(find("header")->worldPosition());
@@ -107,11 +100,11 @@ TEST_F(Invited, TheBannerShieldsWhatItCovers) {
 }
 
 TEST_F(Invited, ABannerGoesWhenDeclinedOrLeftAloneEvenUnderADialog) {
-    invitedBy("an", 3);
+    invitedBy("an");
     press("btnNo");
     EXPECT_FALSE(find<InviteNode>());
 
-    invitedBy("an", 3);
+    invitedBy("an");
     NotifyDialog::openDialog("", "")->show();
     wait(7.5f);
     EXPECT_TRUE(find<InviteNode>());

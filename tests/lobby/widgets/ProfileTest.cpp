@@ -3,17 +3,15 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerManager.hpp"
 #include "engine/ui/ScrollView.hpp"
-#include "tests/lobby/LobbyWidgets.hpp"
+#include "tests/lobby/widgets/WidgetFixture.hpp"
 
 namespace korvani::test {
 namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::Field;
-using testing::HasSubstr;
 
-using Profile = LobbyWidgets;
+using Profile = WidgetFixture;
 
 TEST_F(Profile, TheAvatarButtonFollowsThePlayersName) {
     Node* button = place("button/AvatarButton");
@@ -30,7 +28,8 @@ TEST_F(Profile, AChosenPictureShowsEverywhereOnceTheServerHasConfirmedIt) {
     press("btnUpdate");
     find<ScrollView>()->jumpTo(find<ScrollView>()->maxOffset());
     press(findAll("btnSelect").back());
-    EXPECT_THAT(server.takeRequests(), ElementsAre(Field(&Request::json, HasSubstr(R"("avatar":"30")"))));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Account, ModuleType::Account::Update, R"("avatar":"30")")));
     EXPECT_TRUE(find<AvatarDialog>());
 
     server.reply(ModuleType::Account, ModuleType::Account::Update, Code::Success,
@@ -41,6 +40,15 @@ TEST_F(Profile, AChosenPictureShowsEverywhereOnceTheServerHasConfirmedIt) {
     EXPECT_TRUE(seesFrame("avatar-id-30.png", button));
     press("btnClose");
     EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Profile, TheChooserCanBeLeftWithoutAChoice) {
+    press(place("button/AvatarButton"));
+    press("btnUpdate");
+    press("btnClose");
+    EXPECT_FALSE(find<AvatarDialog>());
+    EXPECT_TRUE(find<MeInfoDialog>());
+    EXPECT_THAT(server.takeRequests(), testing::IsEmpty());
 }
 
 }  // namespace

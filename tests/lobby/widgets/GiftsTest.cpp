@@ -9,20 +9,19 @@
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "tests/lobby/LobbyWidgets.hpp"
+#include "tests/lobby/widgets/WidgetFixture.hpp"
 
 namespace korvani::test {
 namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 
 constexpr int MostSeconds = std::numeric_limits<int>::max();
 constexpr Point OutsideTheDialog{5, 5};
 
-struct Gifts : LobbyWidgets {
+struct Gifts : WidgetFixture {
     Gifts() : videoListener(event::VideoResult.addListener([this](bool ok) { videosWatched += ok; })) {}
 
     void nextGiftIn(int seconds) {
@@ -57,7 +56,7 @@ TEST_F(Gifts, TheLobbysChipButtonShowsTheWaitAndThenClaimsTheGift) {
     wait(80);
     press(button);
     EXPECT_EQ(openDialogs(), 0);
-    EXPECT_THAT(server.takeRequests(), ElementsAre(Field(&Request::module, ModuleType::Gift)));
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
 }
 
 TEST_F(Gifts, TheChipButtonIgnoresOnlyTheClicksJustAfterTheFirst) {
@@ -177,17 +176,15 @@ TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     EXPECT_EQ(clicksHeard(), 2);
 }
 
-struct GiftCodes : LobbyWidgets {
+struct GiftCodes : WidgetFixture {
     GiftCodes() {
         GiftCodeDialog::openDialog()->show();
         settle();
     }
 
     void enter(const std::string& code) {
-        tap(find<EditBox>());
         type(code);
         pressEnter();
-        tap("btnContinue");
     }
 };
 
@@ -211,8 +208,7 @@ TEST_F(GiftCodes, ABadCodeIsRefusedAndTheDialogStays) {
 
 TEST_F(GiftCodes, AGoodCodeIsSentOnceAsTypedUpToTwentyCharacters) {
     enter("Tet_2026_abcdefghijkLOST");
-    tap("btnContinue");
-    settle();
+    press("btnContinue");
     EXPECT_THAT(server.takeRequests(), ElementsAre(Request{ModuleType::Gift, ModuleType::Gift::Code,
                                                            R"({"giftCode":"Tet_2026_abcdefghijk"})"}));
     EXPECT_EQ(openDialogs(), 0);

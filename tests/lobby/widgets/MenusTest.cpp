@@ -3,9 +3,8 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/gifts/GiftCodeDialog.hpp"
 #include "Classes/model/Events.hpp"
-#include "Classes/ui/dialogs/WaitingDialog.hpp"
 #include "platform/Settings.hpp"
-#include "tests/lobby/LobbyWidgets.hpp"
+#include "tests/lobby/widgets/WidgetFixture.hpp"
 
 namespace korvani::test {
 namespace {
@@ -14,7 +13,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Menus : LobbyWidgets {
+struct Menus : WidgetFixture {
     void unfold(const std::string& layout) { press(place(layout)); }
 };
 
@@ -53,10 +52,10 @@ TEST_F(Menus, SigningOutWaitsForTheServerOrForTheLossOfIt) {
     unfold("button/FeaturesButton");
     press("btnLogout");
     EXPECT_EQ(signOuts, 1);
-    EXPECT_TRUE(find<WaitingDialog>());
+    EXPECT_TRUE(isWaiting());
     server.reply(ModuleType::Author, ModuleType::Author::Logout, Code::Unknown);
     settle();
-    EXPECT_FALSE(find<WaitingDialog>());
+    EXPECT_FALSE(isWaiting());
 
     press("btnLogout");
     EXPECT_EQ(signOuts, 1);
@@ -65,7 +64,7 @@ TEST_F(Menus, SigningOutWaitsForTheServerOrForTheLossOfIt) {
     EXPECT_EQ(signOuts, 2);
     server.close();
     settle();
-    EXPECT_FALSE(find<WaitingDialog>());
+    EXPECT_FALSE(isWaiting());
 }
 
 TEST_F(Menus, TheSoundSwitchSilencesTheClicks) {
