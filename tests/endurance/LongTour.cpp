@@ -183,6 +183,7 @@ void LongTour::answerDialog() {
     if (dynamic_cast<RegisterDialog*>(dialog)) {
         tap("spriteBg");
         type("player" + std::to_string(++namesTried_));
+        return press("btnContinue");
     }
 
     const std::vector<Node*> controls = shownNodes(dialog);
