@@ -59,6 +59,15 @@ TEST_F(Gifts, TheLobbysChipButtonShowsTheWaitAndThenClaimsTheGift) {
     EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
 }
 
+TEST_F(Gifts, AGiftThatIsOverdueByTheLongestTimeIsStillDue) {
+    Node* button = place("button/ChipButton");
+    wait(1.5f);
+    nextGiftIn(-MostSeconds - 1);
+    wait(2);
+    press(button);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
+}
+
 TEST_F(Gifts, TheChipButtonIgnoresOnlyTheClicksJustAfterTheFirst) {
     Node* button = place("button/ChipButton");
     wait(1.5f);
