@@ -12,10 +12,11 @@ constexpr float PressedScale = 0.96f;
 
 }  // namespace
 
-ZoneUIButton::ZoneUIButton(ZoneButton* button)
-    : ItemButton(frames::get("blank.png"), frames::get("blank.png"), button->size()), button_(button) {
-    button->setRelativePosition({0.5f, 0.5f});
-    addChild(button);
+ZoneUIButton::ZoneUIButton(ZoneButton* zoneButton)
+    : ItemButton(frames::get("blank.png"), frames::get("blank.png"), zoneButton->size()),
+      button_(zoneButton) {
+    zoneButton->setRelativePosition({0.5f, 0.5f});
+    addChild(zoneButton);
 }
 
 void ZoneUIButton::setPressed(bool pressed) {

@@ -8,9 +8,9 @@ namespace korvani {
 /// The list item round a zone button.
 class ZoneUIButton final : public engine::ItemButton {
 public:
-    explicit ZoneUIButton(ZoneButton* button);
+    explicit ZoneUIButton(ZoneButton* zoneButton);
 
-    static ZoneUIButton* create(ZoneButton* button) { return engine::make<ZoneUIButton>(button); }
+    static ZoneUIButton* create(ZoneButton* zoneButton) { return engine::make<ZoneUIButton>(zoneButton); }
 
     ZoneButton* getButton() const { return button_; }
 
