@@ -1,5 +1,6 @@
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/net/JsonUtils.hpp"
+#include "Classes/net/SocketClient.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/table/seats/Seating.hpp"
 #include "engine/base/Random.hpp"
@@ -19,6 +20,7 @@ using test::RawFrame;
 
 /// The table that the fuzz seeds speak of.
 constexpr int SeedTable = 7;
+constexpr int FramesPerStorm = 1000;
 
 constexpr std::array OddValues{
     "-1",    "0",    "52",    "255",  "2147483647", "-2147483648", "4294967295",  "9223372036854775807",
@@ -129,6 +131,20 @@ public:
         return frame;
     }
 
+    void storm() {
+        Monkey monkey(*this, {.staysOnScreen = true});
+        for (int count = 0; count < FramesPerStorm; ++count) {
+            ASSERT_NO_FATAL_FAILURE(returnToTable());
+            push(nextFrame());
+            if (oneIn(2))
+                frame();
+            if (oneIn(10))
+                monkey.act();
+            if (oneIn(100))
+                wait(4);
+        }
+    }
+
     /// A frame may well send the player away from the table, or to another one.
     void returnToTable() {
         for (int tries = 0; tries < 3 && !isAtTable(); ++tries) {
@@ -136,6 +152,15 @@ public:
             wait(0.5f);
         }
         ASSERT_TRUE(isAtTable()) << describeScene();
+    }
+
+    /// The monkey may have signed in to another account, and the first one's seat is kept for a while.
+    void freeTheSeat() {
+        server::Table& place = server.table(GetParam(), static_cast<int>(table()));
+        for (server::Player* player : place.players()) {
+            if (!player->isComputer())
+                place.remove(*player);
+        }
     }
 
     static bool isAtTable() {
@@ -160,21 +185,19 @@ private:
     int place_ = 0;
 };
 
-TEST_P(HostileFrames, NeitherCrashNorHangTheTable) {
+TEST_P(HostileFrames, NeitherCrashNorHangAndANewConnectionPutsAllRight) {
     ASSERT_NO_FATAL_FAILURE(walkToHome());
     ASSERT_NO_FATAL_FAILURE(recordRealFrames());
     addSeeds();
 
-    Monkey monkey(*this, {.staysOnScreen = true});
-    for (int count = isFullSize() ? 100'000 : 1000; count > 0; --count) {
-        ASSERT_NO_FATAL_FAILURE(returnToTable());
-        push(nextFrame());
-        if (oneIn(2))
-            frame();
-        if (oneIn(10))
-            monkey.act();
-        if (oneIn(100))
-            wait(4);
+    for (int storms = isFullSize() ? 100 : 1; storms > 0; --storms) {
+        SCOPED_TRACE(testing::Message() << storms << " storms to go");
+        ASSERT_NO_FATAL_FAILURE(storm());
+        SocketClient::getInstance()->disconect();
+        ASSERT_NO_FATAL_FAILURE(goHome());
+        freeTheSeat();
+        ASSERT_NO_FATAL_FAILURE(sitDown(GetParam(), table()));
+        ASSERT_NO_FATAL_FAILURE(playAHand());
     }
 }
 

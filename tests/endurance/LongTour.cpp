@@ -63,7 +63,8 @@ void LongTour::clearTheWay() {
     };
     const auto step = [this] { topDialog() ? answerDialog() : signIn(); };
     ASSERT_TRUE(keepDoing(step, isClear, LongestWalk)) << "the way stays barred" << describeScene();
-    ASSERT_TRUE(isSignedIn()) << "nothing offers to sign in again" << describeScene();
+    ASSERT_TRUE(SocketClient::getInstance()->isAvaliable())
+        << "nothing offers to connect again" << describeScene();
 }
 
 void LongTour::goHome() {
@@ -89,10 +90,16 @@ void LongTour::goHome() {
 void LongTour::sitDown(GameType game, unsigned number) {
     fillPurse();
     if (game == GameType::Phom) {
-        server.invite(me().name, server.table(game, static_cast<int>(number)));
-        settle();
-        tap("btnOk");
-        ASSERT_TRUE(reaches<GameScene>()) << describeScene();
+        // One of the server's own invitations may take the place of this one.
+        const auto accept = [&] {
+            server.invite(me().name, server.table(game, static_cast<int>(number)));
+            settle();
+            tapIfShown("btnOk");
+            settle();
+        };
+        ASSERT_TRUE(keepDoing(
+            accept, [] { return find<GameScene>(); }, LongestWalk))
+            << describeScene();
     } else {
         ASSERT_NO_FATAL_FAILURE(chooseGame(game));
         ASSERT_NO_FATAL_FAILURE(joinTable(number));
@@ -121,6 +128,7 @@ bool LongTour::tapIfShown(std::string_view path) {
 }
 
 bool LongTour::isSignedIn() {
+    server.settle();
     const auto* player = server.house().venue().roster.find(seating::me()->getUserName());
     return player && player->line;
 }
@@ -201,6 +209,7 @@ void LongTour::signIn() {
 }
 
 void LongTour::makeMove() {
+    fillPurse();
     for (const char* button : {"btnReady", "btnBegin", "btnHuySam", "btnRangeDone"}) {
         if (tapIfShown(button))
             return settle();

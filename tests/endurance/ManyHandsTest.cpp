@@ -13,6 +13,8 @@ namespace {
 using namespace support;
 
 constexpr int GameCount = 5;
+/// The client keeps a record of every player whom it has met.
+constexpr long long BytesForCaches = 1 << 20;
 
 /// What the process, server and all, has allocated and not freed.
 long long heapBytes() {
@@ -60,6 +62,7 @@ private:
 
 TEST_F(ManyHands, LeaveNeitherNodesNorMemoryBehind) {
     ASSERT_NO_FATAL_FAILURE(walkToHome());
+    // Both tables of every game, so that whatever is loaded once has been.
     playEveryGame();
     const Level first = playEveryGame();
 
@@ -67,11 +70,11 @@ TEST_F(ManyHands, LeaveNeitherNodesNorMemoryBehind) {
     Level last = first;
     for (int played = 0; played < hands && !HasFailure(); played += GameCount) {
         last = playEveryGame();
-        std::cout << last.nodes << ' ' << last.bytes - first.bytes << '\n';
+        EXPECT_EQ(last.nodes, first.nodes) << "after " << played + GameCount << " hands";
     }
     std::cout << hands << " hands: from " << first.nodes << " nodes and " << first.bytes << " bytes to "
               << last.nodes << " and " << last.bytes << '\n';
-    EXPECT_LT(last.bytes - first.bytes, 1 << 20);
+    EXPECT_LT(last.bytes - first.bytes, BytesForCaches);
 }
 
 }  // namespace

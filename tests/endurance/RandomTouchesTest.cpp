@@ -41,9 +41,11 @@ public:
     /// At a table the player plays on, if there is anybody to play with, and from everywhere he gets home.
     void expectToGoOn() {
         ASSERT_NO_FATAL_FAILURE(clearTheWay());
-        ASSERT_EQ(find<GameScene>() != nullptr, me().table != nullptr) << describeScene();
-        fillPurse();
-        if (me().table && me().table->players().size() > 1) {
+        // A logout that crosses a restore leaves an empty table on screen, with the way home open.
+        if (isSignedIn()) {
+            ASSERT_EQ(find<GameScene>() != nullptr, me().table != nullptr) << describeScene();
+        }
+        if (hasCompany()) {
             ASSERT_NO_FATAL_FAILURE(playUntil([this] { return !isDealtIn(); }));
             ASSERT_NO_FATAL_FAILURE(playUntil([this] { return isDealtIn() || !hasCompany(); }));
         }
@@ -57,6 +59,7 @@ public:
     void sitAnywhere(GameType game) {
         if (game == GameType::Phom)
             return sitDown(game);
+        fillPurse();
         ASSERT_NO_FATAL_FAILURE(chooseGame(game));
         for (int tries = 0; tries < 50 && !find<GameScene>(); ++tries) {
             tapItem(random::pick(find<ListView>()->items()));

@@ -75,6 +75,8 @@ Stage::~Stage() {
 }
 
 void Stage::frame() {
+    // Twice, since a server that keeps pace runs the main loop too: a load must not end there by chance.
+    textures::waitForBackground();
     beforeFrame.emit(frameSeconds);
     textures::waitForBackground();
     director().step(frameSeconds);

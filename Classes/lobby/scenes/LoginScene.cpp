@@ -172,10 +172,7 @@ private:
         event::ServerConected.listen(this, onServerConnected);
         event::ServerConectError.listen(this, onConnectionTrouble);
         event::ServerLostConnect.listen(this, onConnectionTrouble);
-        event::LoginServerResult.listen(this, [this](int code, const std::string& player) {
-            if (!awaited_)
-                onServerResult(code, player);
-        });
+        event::LoginServerResult.listen(this, &Impl::onReply);
         event::RequireUsername.listen(this, askForUsername);
         event::LoginNativeResult.listen(this, &Impl::onNativeResult);
         AdsUtils::getInstance()->hideBanner();
@@ -201,6 +198,14 @@ private:
         goOnToServer(type, ok);
     }
 
+    /// Both buttons may have sent a request. A refusal of the second leaves the first one's login standing.
+    void onReply(int code, const std::string& player) {
+        if (awaited_ || (admitted_ && code != Code::Success))
+            return;
+        admitted_ = code == Code::Success;
+        onServerResult(code, player);
+    }
+
     ControlButton* btnFacebook_ = nullptr;
     ControlButton* btnGPService_ = nullptr;
     ControlButton* btnGameCenter_ = nullptr;
@@ -208,6 +213,7 @@ private:
     Sprite* background_ = nullptr;
     Label* versionLabel_ = nullptr;
     bool reconnects_ = false;
+    bool admitted_ = false;
     /// The sign-in on the device that was asked for last, until it ends. What an earlier one brings is
     /// dropped.
     std::optional<AccountType> awaited_;

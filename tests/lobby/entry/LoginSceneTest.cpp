@@ -48,6 +48,18 @@ TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
                 ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
 }
 
+TEST_F(Login, ARefusalThatFollowsASuccessAsksForNoName) {
+    walkToLogin();
+    signInOnTheDevice("btnFacebook");
+    signInOnTheDevice("btnGPService");
+    server.acceptLogin();
+    frame();
+    server.reply(ModuleType::Author, Author::CheckRegister, Code::PlayerNotExist);
+    ASSERT_TRUE(reaches<HomeScene>());
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_TRUE(LoginServerManager::getInstance()->isLogin());
+}
+
 TEST_F(Login, TheNoticeOfALostConnectionOutlastsAChangeOfScene) {
     walkToHome();
     server.seat();
