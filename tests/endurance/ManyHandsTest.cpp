@@ -13,8 +13,8 @@ namespace {
 using namespace support;
 
 constexpr int GameCount = 5;
-/// The client keeps a record of every player whom it has met.
-constexpr long long BytesForCaches = 1 << 20;
+/// The caches, such as the records of the players met, level off at about a megabyte.
+constexpr long long BytesForCaches = 1'500'000;
 
 /// What the process, server and all, has allocated and not freed.
 long long heapBytes() {

@@ -35,9 +35,8 @@ CardSprite* drawInto(const CardSprites& slots, Point pile, Size pileCard) {
 void DrawingHand::getCardFromBoard(Card card, Point pile, Size pileCard) {
     drawInto(getCards(), pile, pileCard)->setCard(card);
     after(SettledSeconds, [this] {
-        // A touch has reversed the list, and sorting it by value would swap the cards of one rank.
-        std::ranges::sort(activeCards_, {}, [](const Node* held) { return held->position().x; });
-        _sortUICards(activeCards_);
+        // Not in the order of the list, which a touch has reversed.
+        sortCards();
         arrange(false);
     });
 }

@@ -90,13 +90,10 @@ private:
     }
 
     void lift(float y, bool animated) {
-        if (!animated)
-            return setY(y);
-        // Only the height, since the row may be rearranged meanwhile.
-        run(act::tween(ChangeSeconds, [y](Node& card) {
-            return
-                [&card, y, from = card.position().y](float progress) { card.setY(mix(from, y, progress)); };
-        }));
+        if (animated)
+            run(act::moveTo(ChangeSeconds, {position().x, y}));
+        else
+            setY(y);
     }
 
     void stopMyAllActions() {
