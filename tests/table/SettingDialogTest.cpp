@@ -31,6 +31,8 @@ TEST_F(TableSettings, AChoiceIsSentAndSnapsBackWhenRefused) {
     EXPECT_TRUE(find<SettingDialog::Thirteen>());
     EXPECT_EQ(textIn("betNodeBg"), "1.000");
     EXPECT_EQ(textIn("passNodeBg"), "abc");
+    EXPECT_FALSE(sees("abc"));
+    EXPECT_TRUE(sees("•••"));
 
     for (const char* cell : {"4", "2", "10s", "30s", "15s"})
         tapText(cell);

@@ -99,8 +99,8 @@ void SettingDialog::onResolveControlSelector(Selectors& selectors) {
 void SettingDialog::onLoaded() {
     buildRows();
     betBox_ = addEditBox(betNodeBg_, chipText_, [this] { onBetEntered(); });
-    betBox_->setAllowed(ValidNums);
     passBox_ = addEditBox(passNodeBg_, passText_, [this] { onPasswordEntered(); });
+    passBox_->setMasked(true);
 }
 
 void SettingDialog::buildRows() {

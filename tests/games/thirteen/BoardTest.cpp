@@ -1,4 +1,5 @@
 #include "Classes/table/effects/ScoreItem.hpp"
+#include "Classes/ui/UIUtils.hpp"
 #include "engine/scene/Director.hpp"
 #include "tests/support/client/AtTable.hpp"
 
@@ -31,6 +32,39 @@ struct Board : AtTable {
         settle();
     }
 };
+
+TEST_F(Board, TheHiddenTestButtonsActOutAHandWithNoServer) {
+    const auto press = [this](const std::string& trial) {
+        const std::string name = "btnTest" + trial;
+        EXPECT_FALSE(find(name));
+        for (engine::Node* node : UIUtils::getDescendants(engine::director().runningScene())) {
+            if (node->name().starts_with("btnTest"))
+                node->setVisible(node->name() == name);
+        }
+        tap(name);
+        wait(3);
+    };
+    press("InTurn");
+    EXPECT_TRUE(find("btnFire") && find("btnPassTurn"));
+    press("PassTurn");
+    EXPECT_FALSE(find("btnFire"));
+    press("NewRound");
+    EXPECT_TRUE(find("btnFire") && !find("btnPassTurn"));
+    press("Damage");
+    press("EndGame");
+    EXPECT_EQ(cardsIn("botGamer/showCards"), cards("3d 7s 2s"));
+    press("Win");
+    EXPECT_TRUE(find("botGamer/rankNode"));
+    press("NewGame");
+    EXPECT_FALSE(find("botGamer/rankNode") || find(MyHand));
+    press("DealCard");
+    EXPECT_EQ(cardsIn(MyHand), cards("3d 7s 2s"));
+    press("PlaceCard");
+    EXPECT_THAT(cardsIn(OnTable), IsSubsetOf(cards("3d 7s 2s")));
+    press("InstantWin");
+    EXPECT_TRUE(find("botGamer/winSprite"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
 
 TEST_F(Board, ThePlayBeforeIsGreyedAndLiftedAndOlderOnesGo) {
     play(Left, "4h 4s");
