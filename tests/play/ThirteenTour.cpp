@@ -1,3 +1,4 @@
+#include "Classes/table/scene/GameScene.hpp"
 #include "server/table/Table.hpp"
 #include "tests/support/CardNotation.hpp"
 #include "tests/support/client/TableTour.hpp"
@@ -65,6 +66,28 @@ TEST_F(ThirteenTour, ALostConnectionComesBackToTheTurnAndPlaysOn) {
     ASSERT_NO_FATAL_FAILURE(reconnect());
     EXPECT_EQ(cardsIn(OnTable), toBeat);
     ASSERT_TRUE(find("btnFire") && find("btnPassTurn") && find("timerNode"));
+    playToTheEnd();
+}
+
+TEST_F(ThirteenTour, AClientStartedAnewReturnsToItsRunningHand) {
+    launchAfter([this] { walkToHome(); });
+    // The server as a killed client leaves it: the player dealt in, and the line dead.
+    server::Player& player = server.player(PlayerName);
+    server::Table& table = server.table(GameType::Thirteen, 1);
+    table.add(player);
+    server.stackDeck({{1, "3s"}});
+    for (server::Player* seated : table.players())
+        table.setReady(*seated, true);
+    if (!table.hand())
+        table.begin();
+    table.dropOut(player);
+    server.advance(8);
+
+    ASSERT_TRUE(reaches<GameScene>());
+    ASSERT_TRUE(comesToShow(MyHand));
+    wait(1.5f);
+    EXPECT_EQ(cardsIn(MyHand).size(), 13u);
+    expectHandAsOnServer();
     playToTheEnd();
 }
 
