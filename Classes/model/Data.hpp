@@ -3,12 +3,12 @@
 #include <limits>
 #include <string>
 
-#include "Classes/model/AccountType.hpp"
-#include "Classes/model/BackgroundType.hpp"
-#include "Classes/model/ExperienceType.hpp"
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/HeaderIndex.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/AccountType.hpp"
+#include "Classes/model/types/BackgroundType.hpp"
+#include "Classes/model/types/ExperienceType.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/HeaderIndex.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 #include "Classes/zk/ZKData.hpp"
 
 /// What the game remembers between runs.

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "Classes/model/AccountType.hpp"
-#include "Classes/model/BackgroundType.hpp"
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/HeaderIndex.hpp"
-#include "Classes/model/PhomWinType.hpp"
-#include "Classes/model/RoomIndex.hpp"
-#include "Classes/model/RoundType.hpp"
-#include "Classes/model/TableButtonState.hpp"
-#include "Classes/model/ThrowableItem.hpp"
-#include "Classes/model/WaitingEventType.hpp"
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/AccountType.hpp"
+#include "Classes/model/types/BackgroundType.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/HeaderIndex.hpp"
+#include "Classes/model/types/PhomWinType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
+#include "Classes/model/types/RoundType.hpp"
+#include "Classes/model/types/TableButtonState.hpp"
+#include "Classes/model/types/ThrowableItem.hpp"
+#include "Classes/model/types/WaitingEventType.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "Classes/zk/ZKEvent.hpp"
 #include "engine/base/Geometry.hpp"
 

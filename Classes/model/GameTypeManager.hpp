@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Classes/model/GameType.hpp"
 #include "Classes/model/ZoneInfo.hpp"
+#include "Classes/model/types/GameType.hpp"
 
 namespace korvani {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/model/AccountType.hpp"
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/AccountType.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "Classes/rules/Card.hpp"
 
 namespace korvani {

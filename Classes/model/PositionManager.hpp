@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/model/UIPosition.hpp"
+#include "Classes/model/types/UIPosition.hpp"
 
 namespace korvani {
 

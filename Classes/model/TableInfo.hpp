@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/model/TimerType.hpp"
+#include "Classes/model/types/TimerType.hpp"
 #include "Classes/rules/Card.hpp"
 
 namespace korvani {

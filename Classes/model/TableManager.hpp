@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/RoomIndex.hpp"
 #include "Classes/model/TableInfo.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 #include "engine/base/Value.hpp"
 
 namespace korvani {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 
 namespace korvani {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 #include "Classes/net/JsonUtils.hpp"
 #include "Classes/rules/Card.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 #include "engine/base/Value.hpp"
 
 namespace korvani {

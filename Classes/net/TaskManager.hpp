@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/model/ThrowableItem.hpp"
+#include "Classes/model/types/ThrowableItem.hpp"
 
 namespace korvani {
 

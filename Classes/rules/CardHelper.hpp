@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/model/CardUIType.hpp"
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/CardUIType.hpp"
+#include "Classes/model/types/GameType.hpp"
 #include "Classes/rules/Card.hpp"
 
 namespace korvani {

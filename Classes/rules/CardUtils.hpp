@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/model/CardUIType.hpp"
+#include "Classes/model/types/CardUIType.hpp"
 #include "Classes/rules/Card.hpp"
 
 namespace korvani {

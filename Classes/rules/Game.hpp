@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 #include "Classes/rules/Card.hpp"
 #include "engine/base/Value.hpp"
 

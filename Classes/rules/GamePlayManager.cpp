@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Classes/model/EnumTable.hpp"
 #include "Classes/model/GameTypeManager.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 
 namespace korvani {
 

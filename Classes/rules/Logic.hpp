@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 #include "Classes/rules/Group.hpp"
 #include "Classes/rules/GroupType.hpp"
 

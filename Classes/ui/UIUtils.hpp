@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Classes/model/BackgroundType.hpp"
+#include "Classes/model/types/BackgroundType.hpp"
 #include "Classes/zk/ZKUtils.hpp"
 #include "engine/Forward.hpp"
 #include "engine/base/Geometry.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/model/AccountType.hpp"
+#include "Classes/model/types/AccountType.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "engine/base/Limits.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "server/accounts/Player.hpp"
 #include "server/base/Timeline.hpp"
 #include "server/games/Dealer.hpp"

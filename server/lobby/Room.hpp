@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 #include "server/net/Frame.hpp"
 
 namespace korvani::server {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "Classes/model/ThrowableItem.hpp"
-#include "Classes/model/TimerType.hpp"
+#include "Classes/model/types/ThrowableItem.hpp"
+#include "Classes/model/types/TimerType.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "engine/base/Limits.hpp"

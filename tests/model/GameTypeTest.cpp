@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "Classes/model/AccountType.hpp"
 #include "Classes/model/GameTypeManager.hpp"
-#include "Classes/model/RoomIndex.hpp"
-#include "Classes/model/ThrowableItem.hpp"
-#include "Classes/model/TimerType.hpp"
-#include "Classes/model/UIPosition.hpp"
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/AccountType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
+#include "Classes/model/types/ThrowableItem.hpp"
+#include "Classes/model/types/TimerType.hpp"
+#include "Classes/model/types/UIPosition.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "engine/storage/Store.hpp"
 
 namespace korvani {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 
 namespace korvani::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "engine/base/Value.hpp"

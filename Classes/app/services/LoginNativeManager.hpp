@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/AccountType.hpp"
+#include "Classes/model/types/AccountType.hpp"
 
 namespace korvani {
 

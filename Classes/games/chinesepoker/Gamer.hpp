@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/RoundType.hpp"
+#include "Classes/model/types/RoundType.hpp"
 #include "Classes/table/seats/FourSeats.hpp"
 #include "Classes/table/seats/GamerNode.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 #include "Classes/zk/Unpausable.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/lobby/scenes/BaseScene.hpp"
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 
 namespace korvani {
 

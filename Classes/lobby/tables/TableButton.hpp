@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Classes/model/HeaderIndex.hpp"
-#include "Classes/model/RoomIndex.hpp"
-#include "Classes/model/TableButtonState.hpp"
+#include "Classes/model/types/HeaderIndex.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
+#include "Classes/model/types/TableButtonState.hpp"
 #include "engine/ui/ControlButton.hpp"
 
 namespace korvani {

@@ -4,8 +4,8 @@
 #include "Classes/lobby/tables/rows/RowButton.hpp"
 #include "Classes/lobby/tables/rows/SheetRow.hpp"
 #include "Classes/model/Data.hpp"
-#include "Classes/model/EnumTable.hpp"
 #include "Classes/model/TableInfo.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 
 namespace korvani {
 namespace {

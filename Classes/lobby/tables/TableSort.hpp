@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/HeaderIndex.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/HeaderIndex.hpp"
 
 namespace korvani {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 #include "Classes/ui/widgets/Button.hpp"
 
 namespace korvani {

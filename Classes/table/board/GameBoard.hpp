@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/UIPosition.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/UIPosition.hpp"
 #include "Classes/zk/Unpausable.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "Classes/rules/Group.hpp"
 #include "Classes/rules/GroupType.hpp"
 #include "Classes/table/board/BoardFour.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/TimerType.hpp"
+#include "Classes/model/types/TimerType.hpp"
 #include "Classes/zk/Unpausable.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/model/TimerType.hpp"
+#include "Classes/model/types/TimerType.hpp"
 #include "Classes/table/dialogs/OptionRow.hpp"
 #include "Classes/ui/dialogs/DialogBase.hpp"
 

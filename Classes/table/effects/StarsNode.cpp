@@ -1,6 +1,6 @@
 #include "Classes/table/effects/StarsNode.hpp"
 
-#include "Classes/model/EnumTable.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 #include "Classes/ui/Widget.hpp"
 
 namespace korvani {

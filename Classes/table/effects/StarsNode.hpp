@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Classes/model/ExperienceType.hpp"
+#include "Classes/model/types/ExperienceType.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace korvani {

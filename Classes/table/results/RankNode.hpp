@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "Classes/ui/PictureSet.hpp"
 
 namespace korvani {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/UIPosition.hpp"
+#include "Classes/model/types/UIPosition.hpp"
 #include "Classes/zk/ZKLoader.hpp"
 
 namespace korvani {

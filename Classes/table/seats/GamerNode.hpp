@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Classes/model/UIPosition.hpp"
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/UIPosition.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "Classes/table/avatars/AdvanceAvatar.hpp"
 #include "Classes/table/cards/GamerCards.hpp"
 

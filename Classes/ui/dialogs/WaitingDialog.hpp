@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/WaitingEventType.hpp"
+#include "Classes/model/types/WaitingEventType.hpp"
 #include "Classes/ui/dialogs/DialogBase.hpp"
 
 namespace korvani {

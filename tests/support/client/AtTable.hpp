@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 #include "tests/support/CardNotation.hpp"
 #include "tests/support/ScriptedServer.hpp"
 #include "tests/support/client/Client.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Classes/model/RoundType.hpp"
+#include "Classes/model/types/RoundType.hpp"
 #include "Classes/table/cards/GamerCards.hpp"
 
 namespace korvani::chinesepoker {

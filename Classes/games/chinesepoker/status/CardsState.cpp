@@ -1,6 +1,6 @@
 #include "Classes/games/chinesepoker/status/CardsState.hpp"
 
-#include "Classes/model/EnumTable.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 #include "engine/layout/Timelines.hpp"
 
 namespace korvani::chinesepoker {

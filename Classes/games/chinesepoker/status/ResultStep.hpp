@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/model/RoundType.hpp"
+#include "Classes/model/types/RoundType.hpp"
 #include "Classes/zk/Unpausable.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "Classes/lobby/tables/TableView.hpp"
-#include "Classes/model/GameType.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/GameType.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 
 namespace korvani {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Classes/lobby/tables/rows/RowButton.hpp"
-#include "Classes/model/RoomIndex.hpp"
+#include "Classes/model/types/RoomIndex.hpp"
 
 /// The rows of the table list. The splash builds them all, so that browsing never has to.
 namespace korvani::UIContainer {

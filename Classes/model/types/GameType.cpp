@@ -1,6 +1,6 @@
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 
-#include "Classes/model/EnumTable.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 #include "Classes/net/ModuleType.hpp"
 
 namespace korvani::GameTypeHelper {

@@ -1,4 +1,4 @@
-#include "Classes/model/WinnerRank.hpp"
+#include "Classes/model/types/WinnerRank.hpp"
 
 #include "Classes/model/GameTypeManager.hpp"
 

@@ -1,4 +1,4 @@
-#include "Classes/model/UIPosition.hpp"
+#include "Classes/model/types/UIPosition.hpp"
 
 namespace korvani {
 

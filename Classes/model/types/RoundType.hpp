@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "Classes/model/EnumTable.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 
 namespace korvani::chinesepoker {
 

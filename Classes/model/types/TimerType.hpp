@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Classes/model/EnumTable.hpp"
+#include "Classes/model/types/EnumTable.hpp"
 
 namespace korvani {
 

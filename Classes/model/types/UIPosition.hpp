@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/model/GameType.hpp"
+#include "Classes/model/types/GameType.hpp"
 
 namespace korvani {
 
