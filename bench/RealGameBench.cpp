@@ -9,8 +9,8 @@ namespace bench {
 namespace {
 
 using namespace std::chrono_literals;
-using support::Process;
-using support::RealGame;
+using korvani::test::Process;
+using korvani::test::RealGame;
 
 /// For the slides, the toasts and the scroll bar that follow the arrival on a screen.
 constexpr auto TimeToSettle = 5s;
@@ -58,13 +58,14 @@ struct Costs {
 
 std::optional<double> pagesOfAnEmptyWindow() {
     const auto [width, height] = RealGame::StartSize;
-    Process window({support::builtProgram("empty-window"), std::to_string(width), std::to_string(height)});
+    Process window(
+        {korvani::test::builtProgram("empty-window"), std::to_string(width), std::to_string(height)});
     return window.prints("shown") ? std::optional(residentPages(window)) : std::nullopt;
 }
 
 /// One walk of the real program gives all the figures. Nothing when it gets stuck.
 std::optional<Costs> walk() {
-    const support::Desktop desktop;
+    const korvani::test::Desktop desktop;
     const auto emptyPages = pagesOfAnEmptyWindow();
     RealGame game(desktop);
     const auto shareOfACore = [&game] {

@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 void classifyEveryHand(benchmark::State& state) {
     const Logic& logic = Logic::forGame(GameType::ChinesePoker);
     for (auto _ : state)
-        support::forEachFiveCardHand(
+        test::forEachFiveCardHand(
             [&](const Group& hand) { benchmark::DoNotOptimize(logic.parseType(hand)); });
 }
 

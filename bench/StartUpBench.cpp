@@ -15,12 +15,12 @@ constexpr const char* HandOverLine = "splash: loading is done";
 
 /// On a fresh profile and with no display. Nothing when the game never got as far as the login.
 std::optional<Clock::duration> timeOneStart() {
-    const support::ScratchFolder folder;
+    const korvani::test::ScratchFolder folder;
     const std::string settings = folder.write("settings.toml", "[client]\nlog_level = \"debug\"\n");
     const auto start = Clock::now();
-    support::Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                           support::builtProgram("korvani"), "--settings", settings, "--profile",
-                           folder.path("profile")});
+    korvani::test::Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                 korvani::test::builtProgram("korvani"), "--settings", settings, "--profile",
+                                 folder.path("profile")});
     return game.prints(HandOverLine) ? std::optional(Clock::now() - start) : std::nullopt;
 }
 

@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 /// Four players at Tien len: a full hand with a selection, two plays on the table and a running turn ring.
-class MidHand final : public support::AtTable {
+class MidHand final : public test::AtTable {
 public:
     MidHand() {
         sit();

@@ -30,7 +30,7 @@ std::string listReply(int round) {
 }
 
 /// The list on a screen that takes each frame's drawing and shows it nowhere, sorted by the bet.
-class TableList final : public support::Client {
+class TableList final : public test::Client {
 public:
     TableList() {
         launchEmpty();

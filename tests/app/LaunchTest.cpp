@@ -31,7 +31,7 @@ private:
     Size pixels_;
 };
 
-struct Launch : support::Client, testing::WithParamInterface<Display> {};
+struct Launch : test::Client, testing::WithParamInterface<Display> {};
 
 TEST_P(Launch, OpensTheSplashWithTheResourcesAndTheShapeOfTheDisplay) {
     const Display& display = GetParam();
@@ -65,7 +65,7 @@ TEST_F(Launch, OverwritesWhatTheLastRunStoredOfTheServersLimits) {
     EXPECT_EQ(data::RequireGameChipXTime.get(GameType::XiTo, RoomIndex::SuperRich), 2);
 }
 
-struct Foreground : support::Client {
+struct Foreground : test::Client {
     Foreground() { launchEmpty(); }
 
     void leaveAndReturn() {

@@ -60,7 +60,7 @@ TEST_F(SignIn, ARefusalIsReportedAndMarksNothing) {
 }
 
 TEST_F(SignIn, TheIdIsKeptForEachProfileAndProvider) {
-    const support::ScratchFolder profiles;
+    const test::ScratchFolder profiles;
     engine::store::open(profiles.path("first"));
     const std::string id = idAfterLogin(Facebook);
     logins()->logout();

@@ -6,7 +6,7 @@ namespace korvani {
 namespace {
 
 using namespace engine;
-using VideoScreen = support::Client;
+using VideoScreen = test::Client;
 
 TEST_F(VideoScreen, KeepsTheMouseAndTheBackKeyFromTheSceneUntilItEnds) {
     struct Beneath : Node {

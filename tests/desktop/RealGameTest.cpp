@@ -2,7 +2,7 @@
 
 #include "tests/support/desktop/RealGame.hpp"
 
-namespace support {
+namespace korvani::test {
 namespace {
 
 using testing::HasSubstr;
@@ -43,4 +43,4 @@ TEST_F(RealPrograms, APlayerSignsUpSitsDownLooksAwayAndLeavesByMouseKeyboardAndW
 }
 
 }  // namespace
-}  // namespace support
+}  // namespace korvani::test

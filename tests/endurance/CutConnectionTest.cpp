@@ -7,7 +7,7 @@
 namespace korvani {
 namespace {
 
-using namespace support;
+using namespace test;
 
 struct Phase {
     const char* name;

@@ -15,7 +15,7 @@ namespace korvani {
 namespace {
 
 using namespace engine;
-using namespace support;
+using namespace test;
 using test::RawFrame;
 
 /// The table that the fuzz seeds speak of.

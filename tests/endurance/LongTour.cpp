@@ -14,10 +14,9 @@
 #include "engine/ui/ListView.hpp"
 #include "server/table/Table.hpp"
 
-namespace support {
+namespace korvani::test {
 
 using namespace engine;
-using namespace korvani;
 
 namespace {
 
@@ -50,7 +49,7 @@ std::string nameOfGame(const testing::TestParamInfo<GameType>& info) {
     return Names.at(static_cast<std::size_t>(info.param));
 }
 
-LongTour::LongTour(const std::function<void(korvani::server::Config&)>& adjust)
+LongTour::LongTour(const std::function<void(server::Config&)>& adjust)
     : TableTour(adjust), watch_(beforeFrame.subscribe([this](float seconds) { onFrame(seconds); })) {
     frameSeconds = 0.1f;
 }
@@ -245,4 +244,4 @@ bool LongTour::keepDoing(const std::function<void()>& step, const std::function<
     return true;
 }
 
-}  // namespace support
+}  // namespace korvani::test

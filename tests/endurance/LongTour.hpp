@@ -5,28 +5,28 @@
 #include "tests/support/EventLog.hpp"
 #include "tests/support/client/TableTour.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// Whether KORVANI_ENDURANCE is "full". Otherwise each of these tests takes seconds.
 bool isFullSize();
 
 /// One game for each of the four tables.
-inline const auto EveryTable = testing::Values(korvani::GameType::Thirteen, korvani::GameType::ChinesePoker,
-                                               korvani::GameType::SamLoc, korvani::GameType::Phom);
-std::string nameOfGame(const testing::TestParamInfo<korvani::GameType>& info);
+inline const auto EveryTable =
+    testing::Values(GameType::Thirteen, GameType::ChinesePoker, GameType::SamLoc, GameType::Phom);
+std::string nameOfGame(const testing::TestParamInfo<GameType>& info);
 
 /// A tour by a patient player, who finds the way on from any screen by touches alone. A walk that gets
 /// nowhere fails the test. The screen is drawn every few frames.
 class LongTour : public TableTour {
 public:
-    explicit LongTour(const std::function<void(korvani::server::Config&)>& adjust = {});
+    explicit LongTour(const std::function<void(server::Config&)>& adjust = {});
 
     /// Answers dialogs, and signs in if need be, until the home screen, the tables or a table lies open.
     void clearTheWay();
     /// From anywhere, even out of a hand.
     void goHome();
     /// From the home screen to that table, with chips enough to play.
-    void sitDown(korvani::GameType game, unsigned number = 1);
+    void sitDown(GameType game, unsigned number = 1);
 
     /// Gets ready, begins and makes every move until `goal` holds. Fails if the table falls silent because
     /// the server is waiting for a move that the screen does not offer.
@@ -41,7 +41,7 @@ public:
     bool isDealtIn();
     void fillPurse();
     /// The cards of the own hand that are on screen; in Mau binh in no particular order.
-    static std::vector<korvani::CardSprite*> myCardsOnScreen();
+    static std::vector<CardSprite*> myCardsOnScreen();
 
     /// Saves the screen, and tells what it says and what the server said last.
     std::string describeScene();
@@ -54,7 +54,7 @@ private:
     void discard();
     bool keepDoing(const std::function<void()>& step, const std::function<bool()>& goal, float seconds);
 
-    korvani::test::EventLog events_;
+    EventLog events_;
     std::deque<std::string> lastEvents_;
     float silentSeconds_ = 0;
     long frames_ = 0;
@@ -62,4 +62,4 @@ private:
     engine::Subscription watch_;
 };
 
-}  // namespace support
+}  // namespace korvani::test

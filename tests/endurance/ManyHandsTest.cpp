@@ -10,7 +10,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace korvani {
 namespace {
 
-using namespace support;
+using namespace test;
 
 constexpr int GameCount = 5;
 /// The caches, such as the records of the players met, level off at about a megabyte.

@@ -10,7 +10,7 @@
 #include "engine/ui/ItemButton.hpp"
 #include "engine/ui/TextField.hpp"
 
-namespace support {
+namespace korvani::test {
 
 using namespace engine;
 
@@ -27,7 +27,7 @@ Point anywhere() {
 bool invitesATouch(const Node* node) {
     const bool isControl = dynamic_cast<const ControlButton*>(node) ||
                            dynamic_cast<const ItemButton*>(node) || dynamic_cast<const TextField*>(node);
-    const bool isCard = dynamic_cast<const korvani::CardSprite*>(node) != nullptr;
+    const bool isCard = dynamic_cast<const CardSprite*>(node) != nullptr;
     return (isControl || isCard) && !node->isPaused() &&
            Rect{{}, windowSize()}.contains(node->worldBounds().centre());
 }
@@ -78,4 +78,4 @@ void Monkey::useKeyboardAndWheel() {
     }
 }
 
-}  // namespace support
+}  // namespace korvani::test

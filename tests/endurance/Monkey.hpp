@@ -2,7 +2,7 @@
 
 #include "tests/support/Stage.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// Touches the screen without sense, by the engine's chance. Most touches go to a control or a card.
 class Monkey {
@@ -25,4 +25,4 @@ private:
     Manner manner_;
 };
 
-}  // namespace support
+}  // namespace korvani::test

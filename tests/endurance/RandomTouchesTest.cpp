@@ -9,7 +9,7 @@ namespace korvani {
 namespace {
 
 using namespace engine;
-using namespace support;
+using namespace test;
 
 constexpr int TouchesPerRound = 200;
 

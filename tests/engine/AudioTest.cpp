@@ -30,7 +30,7 @@ public:
         log::observe({});
     }
 
-    support::ScratchFolder folder;
+    korvani::test::ScratchFolder folder;
     std::vector<std::string> errors;
 };
 
@@ -60,7 +60,7 @@ TEST_F(Audio, AnEffectReachesTheDeviceAndADamagedOneIsReportedOnce) {
     playEffect("buzz.mp3");
     pauseAllEffects();
     resumeAllEffects();
-    EXPECT_TRUE(support::runMainLoopUntil(
+    EXPECT_TRUE(korvani::test::runMainLoopUntil(
         [&] { return files::read(output).value_or("").find_first_not_of('\0') != std::string::npos; }));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("damaged.mp3")));
 }

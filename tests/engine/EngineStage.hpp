@@ -12,7 +12,7 @@
 namespace engine {
 
 /// An empty scene with the fonts, the styles and a few sheets at hand, and nothing of the game.
-struct EngineStage : support::Stage {
+struct EngineStage : korvani::test::Stage {
     EngineStage() {
         files::addSearchFolder(scratch.path());
         for (const char* folder : {"resources-iphonehd", "fonts", "layouts", "test-layouts"})
@@ -48,7 +48,7 @@ struct EngineStage : support::Stage {
         return dynamic_cast<T*>(root);
     }
 
-    support::ScratchFolder scratch;
+    korvani::test::ScratchFolder scratch;
     Scene* scene;
     std::vector<std::string> unbound;
     int layoutsWritten = 0;

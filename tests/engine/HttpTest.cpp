@@ -23,18 +23,18 @@ public:
         pending = send(std::move(request), [this](const Response& arrived) { response = arrived; });
     }
 
-    support::PeerConnection acceptRequest() {
+    korvani::test::PeerConnection acceptRequest() {
         auto server = peer.accept();
         head = server.readRequestHead();
         return server;
     }
 
     Response awaitResponse() {
-        EXPECT_TRUE(support::runMainLoopUntil([this] { return response.has_value(); }));
+        EXPECT_TRUE(korvani::test::runMainLoopUntil([this] { return response.has_value(); }));
         return response.value_or(Response{});
     }
 
-    support::LoopbackPeer peer;
+    korvani::test::LoopbackPeer peer;
     const std::string url = peer.url("http");
     std::string head;
     std::optional<Response> response;

@@ -18,7 +18,7 @@ const std::string Jpeg =
     "\x00\x3f\xff\xd9"s;
 
 std::string toPng(const Image& image) {
-    const support::ScratchFolder folder;
+    const korvani::test::ScratchFolder folder;
     EXPECT_TRUE(savePng(image, folder.path("picture.png")));
     return files::read(folder.path("picture.png")).value();
 }

@@ -28,7 +28,7 @@ protected:
                                                     testing::StartsWith(path), testing::HasSubstr(reason))));
     }
 
-    support::ScratchFolder folder;
+    korvani::test::ScratchFolder folder;
     const std::string archive = folder.path("sheet.tex");
     const Image image{2, 1, {10, 20, 30, 255, 1, 2, 3, 4}};
 

@@ -29,7 +29,7 @@ protected:
         return store::get(key, "default"s);
     }
 
-    support::ScratchFolder folder;
+    korvani::test::ScratchFolder folder;
     const std::string path = folder.path("profile/store");
 };
 

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
-using Frame = support::PeerConnection::Frame;
-using Opcode = support::PeerConnection::Opcode;
+using Frame = korvani::test::PeerConnection::Frame;
+using Opcode = korvani::test::PeerConnection::Opcode;
 
 class WebSockets : public testing::Test, public WebSocket::Delegate {
 public:
@@ -24,7 +24,7 @@ public:
         socket = std::make_unique<WebSocket>(*this, url);
     }
 
-    support::PeerConnection open() {
+    korvani::test::PeerConnection open() {
         start(peer.url("ws"));
         auto server = peer.accept();
         server.upgrade();
@@ -33,10 +33,10 @@ public:
     }
 
     void awaitNotices(std::size_t count) {
-        EXPECT_TRUE(support::runMainLoopUntil([&] { return notices.size() >= count; }));
+        EXPECT_TRUE(korvani::test::runMainLoopUntil([&] { return notices.size() >= count; }));
     }
 
-    support::LoopbackPeer peer;
+    korvani::test::LoopbackPeer peer;
     std::vector<std::string> notices;
     std::string destroysTheSocket = "nothing";
     std::unique_ptr<WebSocket> socket;
@@ -96,7 +96,7 @@ TEST_F(WebSockets, OurCloseIsReportedInsideTheCallAndNothingFollowsIt) {
 }
 
 TEST_F(WebSockets, HoweverTheServerEndsItOneCloseFollowsTheLastMessage) {
-    const std::function<void(support::PeerConnection&)> endings[] = {
+    const std::function<void(korvani::test::PeerConnection&)> endings[] = {
         [](auto& server) { server.hangUp(); },
         [](auto& server) { server.writeFrame(Opcode::Close, ""); },
         [](auto& server) { server.write("\xFF\xFF not a frame"); },
@@ -114,7 +114,7 @@ TEST_F(WebSockets, HoweverTheServerEndsItOneCloseFollowsTheLastMessage) {
 }
 
 TEST_F(WebSockets, AFailedConnectIsOneErrorAndNoClose) {
-    support::LoopbackPeer refusing;
+    korvani::test::LoopbackPeer refusing;
     refusing.stopListening();
     for (const std::string& url : {refusing.url("ws"), peer.url("wss"), peer.url("ws"), std::string("ws://"),
                                    peer.url("ws") + "a\r\nHeader: b"}) {

@@ -10,7 +10,7 @@
 namespace korvani::test {
 
 /// The client before a scripted server, with what the tests of every lobby screen look at.
-struct LobbyFixture : support::Client {
+struct LobbyFixture : Client {
     static std::size_t openDialogs() { return zk::ZKDialogManager::getInstance()->getDialogs().size(); }
     static bool isWaiting() { return find<WaitingDialog>(); }
 

@@ -12,7 +12,6 @@
 namespace korvani::test {
 namespace {
 
-using support::PeerConnection;
 using Opcode = PeerConnection::Opcode;
 
 /// Over a real socket.
@@ -32,11 +31,11 @@ protected:
 
     std::string nextEvents() {
         std::string heard;
-        EXPECT_TRUE(support::runMainLoopUntil([&] { return !(heard += events.take()).empty(); }));
+        EXPECT_TRUE(runMainLoopUntil([&] { return !(heard += events.take()).empty(); }));
         return heard;
     }
 
-    support::LoopbackPeer peer;
+    LoopbackPeer peer;
     EventLog events;
     SocketClient* client = SocketClient::getInstance();
     NetworkManager* network = NetworkManager::getInstance();
@@ -80,7 +79,7 @@ TEST_F(Connection, ReconnectingReportsTheOldConnectionLostFirst) {
 }
 
 TEST_F(Connection, AListenerMayRetryFromInsideTheError) {
-    support::LoopbackPeer gone;
+    LoopbackPeer gone;
     platform::settings().serverUrl = gone.url("ws");
     gone.stopListening();
     const engine::Subscription retry = event::ServerConectError.addListener([&] {
@@ -101,7 +100,7 @@ TEST_F(Connection, TheProbeRaisesItsEventAndThenCallsBack) {
     PeerConnection site = peer.accept();
     EXPECT_TRUE(site.readRequestHead().starts_with("POST / "));
     site.respond(200);
-    EXPECT_TRUE(support::runMainLoopUntil([&] { return !heardFirst.empty(); }));
+    EXPECT_TRUE(runMainLoopUntil([&] { return !heardFirst.empty(); }));
     EXPECT_EQ(heardFirst, "InternetConnection(true) ok");
 
     peer.stopListening();

@@ -26,7 +26,7 @@ TEST(DesktopLauncher, OpensOnlyWebAndMailAddresses) {
 }
 
 TEST(DesktopLauncher, TheAddressReachesTheHandlerUntouchedByAShell) {
-    const support::ScratchFolder folder;
+    const korvani::test::ScratchFolder folder;
     const std::string url = "https://example.com/?a=$(id)&b='`id`;";
     setenv("PATH", folder.path().c_str(), 1);
     EXPECT_FALSE(DesktopLauncher().openUrl(url)) << "there is no handler yet";

@@ -26,7 +26,7 @@ std::string codecTable(int length, int last) {
 }
 
 TEST(Settings, FlagsOverrideTheFileWhichOverridesWhatIsShipped) {
-    const support::ScratchFolder folder;
+    const korvani::test::ScratchFolder folder;
     const std::string file = folder.write("my.toml", R"(
         server.url = "ws://file.example.com/"
         client = {window_size = "800x600", log_level = "debug", profile_folder = "/from/file"})");
@@ -43,7 +43,7 @@ TEST(Settings, FlagsOverrideTheFileWhichOverridesWhatIsShipped) {
 }
 
 TEST(Settings, AProbeAddressThatIsNamedDoesNotFollowTheServer) {
-    const support::ScratchFolder folder;
+    const korvani::test::ScratchFolder folder;
     const std::string file = folder.write("my.toml", "server.probe_url = 'https://example.com/'");
 
     EXPECT_EQ(start({"--settings", file, "--server", "ws://other/"})->probeUrl, "https://example.com/");
@@ -73,7 +73,7 @@ TEST(Settings, ABadValueStopsTheStartWithFileKeyAndWhatWasExpected) {
         {"server.ulr = 'ws://example.com'", "server.ulr: no such setting"},
         {"\n[server", "line 2: "},
     };
-    const support::ScratchFolder folder;
+    const korvani::test::ScratchFolder folder;
     for (const auto& [text, complaint] : cases) {
         const std::string file = folder.write("bad.toml", text);
         EXPECT_THAT(

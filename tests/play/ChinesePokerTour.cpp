@@ -11,12 +11,12 @@ using namespace engine;
 constexpr int MySeat = 4;
 constexpr float ArrangingSeconds = 60;
 
-struct ChinesePokerTour : support::TableTour {
+struct ChinesePokerTour : test::TableTour {
     /// From the top row down.
     static CardSprites places() {
         CardSprites all;
         for (const char* row : {"botGamer/top", "botGamer/mid", "botGamer/bot"}) {
-            CardSprites sprites = support::spritesIn(row);
+            CardSprites sprites = test::spritesIn(row);
             std::ranges::sort(sprites, {}, &Node::name);
             all.insert(all.end(), sprites.begin(), sprites.end());
         }
@@ -96,8 +96,8 @@ TEST_F(ChinesePokerTour, TwoHandsWithAReconnectionAndTheAces) {
     arrange("As 8d 4c  Js Jc 6h 6s 3d  Ah Qh 9h 5h 2h");
     tap("btnRangeDone");
     watchRound("roundAce");
-    EXPECT_EQ(support::brightIn("botGamer/top"), cards("As"));
-    EXPECT_EQ(support::brightIn("botGamer/bot"), cards("Ah"));
+    EXPECT_EQ(test::brightIn("botGamer/top"), cards("As"));
+    EXPECT_EQ(test::brightIn("botGamer/bot"), cards("Ah"));
     screenshot("chinesepoker-aces");
     watchTheEnd(chips);
     ASSERT_TRUE(comesToShow("btnReady"));

@@ -7,7 +7,7 @@
 namespace korvani {
 namespace {
 
-using EntryTour = support::Tour;
+using EntryTour = test::Tour;
 
 TEST_F(EntryTour, ANewPlayerGoesFromTheSplashToTheHomeScreen) {
     launch();

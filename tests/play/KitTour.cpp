@@ -13,7 +13,7 @@ namespace {
 
 using namespace engine;
 
-struct KitTour : support::Client {
+struct KitTour : test::Client {
     KitTour() : scene(launchEmpty()) {
         Node* background = GReaderUtils::openNode("node/Background");
         UIUtils::fitScreen(background);

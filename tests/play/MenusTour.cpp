@@ -19,7 +19,7 @@ using testing::IsEmpty;
 constexpr int EmptyTable = 3;
 constexpr int LockedTable = 4;
 
-struct MenusTour : support::Tour {
+struct MenusTour : test::Tour {
     /// Both the server and the chip button must have that many.
     void expectChips(long long chips) {
         EXPECT_EQ(me().chips, chips);

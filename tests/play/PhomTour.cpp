@@ -6,7 +6,7 @@
 namespace korvani {
 namespace {
 
-using namespace support;
+using namespace test;
 
 using PhomTour = TableTour;
 

@@ -4,7 +4,7 @@
 namespace korvani {
 namespace {
 
-using namespace support;
+using namespace test;
 
 using SamLocTour = TableTour;
 

@@ -5,7 +5,7 @@
 namespace korvani {
 namespace {
 
-using TableListTour = support::Tour;
+using TableListTour = test::Tour;
 
 TEST_F(TableListTour, APlayerSortsAndFiltersTheTablesAndJoinsALockedOne) {
     walkToHome();

@@ -14,7 +14,7 @@ using testing::Contains;
 constexpr int EmptyTable = 3;
 
 /// The player hosts a table to which no computer player comes unasked.
-struct TableTalkTour : support::Tour {
+struct TableTalkTour : test::Tour {
     void host(GameType game) {
         table = &server.table(game, EmptyTable);
         table->arrange({.settings = {.bet = 500}, .attractsComputers = false});

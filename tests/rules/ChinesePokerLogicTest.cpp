@@ -16,7 +16,7 @@ const Logic& logic() {
 // The textbook frequencies of poker, but for J Q K A 2, which is a straight here.
 TEST(ChinesePoker, EveryKindOfFiveCardHandIsAsFrequentAsInPoker) {
     std::map<GroupType, int> counts;
-    support::forEachFiveCardHand([&](const Group& hand) { ++counts[logic().parseType(hand)]; });
+    test::forEachFiveCardHand([&](const Group& hand) { ++counts[logic().parseType(hand)]; });
     const std::map<GroupType, int> expected{
         {SeqInSuitUp, 8},         {SeqInSuitNormal, 36},      {FoakAce, 48},        {FoakNormal, 576},
         {TripleCouple, 3'744},    {Suitable, 5'104},          {SeqNormal, 11'220},  {Triple2Single, 54'912},

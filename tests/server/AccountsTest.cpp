@@ -29,7 +29,7 @@ protected:
         return client.last(Gift, Gift::Daily);
     }
 
-    support::ScratchFolder folder;
+    test::ScratchFolder folder;
 };
 
 TEST_F(Accounts, ASignInIsRefusedWithTheReason) {

@@ -9,7 +9,7 @@
 namespace korvani::server {
 namespace {
 
-using support::PeerConnection;
+using test::PeerConnection;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -42,7 +42,7 @@ protected:
     }
 
     bool pollUntil(const std::function<bool()>& done) {
-        return support::runMainLoopUntil([&] { return sockets.poll(0), done(); });
+        return test::runMainLoopUntil([&] { return sockets.poll(0), done(); });
     }
 
     void onMessage(ConnectionId connection, const std::string& message) override {

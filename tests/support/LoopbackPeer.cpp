@@ -15,7 +15,7 @@
 
 #include "engine/base/MainLoop.hpp"
 
-namespace support {
+namespace korvani::test {
 namespace {
 
 constexpr int PatienceSeconds = 10;
@@ -176,4 +176,4 @@ void LoopbackPeer::stopListening() {
     shutdown(descriptor_, SHUT_RDWR);
 }
 
-}  // namespace support
+}  // namespace korvani::test

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace support {
+namespace korvani::test {
 
 /// Runs the main loop until `done` holds. False if ten seconds of real time pass first.
 [[nodiscard]] bool runMainLoopUntil(const std::function<bool()>& done);
@@ -67,4 +67,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace support
+}  // namespace korvani::test

@@ -113,7 +113,7 @@ void PracticeServer::serveWhile(const std::function<bool()>& condition) {
         server_.sockets().poll(0);
         return !condition();
     };
-    if (condition() && !support::runMainLoopUntil(isDone))
+    if (condition() && !runMainLoopUntil(isDone))
         throw std::runtime_error("the client and the practice server are still waiting for each other");
 }
 

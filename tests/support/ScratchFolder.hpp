@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace support {
+namespace korvani::test {
 
 /// A new, empty folder that is removed with all it holds when the test ends.
 class ScratchFolder {
@@ -34,4 +34,4 @@ private:
     std::string path_ = std::filesystem::temp_directory_path() / "korvani-XXXXXX";
 };
 
-}  // namespace support
+}  // namespace korvani::test

@@ -16,7 +16,7 @@
 #include "engine/scene/Window.hpp"
 #include "engine/storage/Files.hpp"
 
-namespace support {
+namespace korvani::test {
 
 using namespace engine;
 
@@ -216,4 +216,4 @@ void Stage::pressBack() {
     frame();
 }
 
-}  // namespace support
+}  // namespace korvani::test

@@ -12,7 +12,7 @@
 #include "engine/scene/Node.hpp"
 #include "engine/storage/Image.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// A test that runs frames, touches the screen and looks at it, with no display and no real time. Any
 /// error in the log fails it. The screen is 1280x720, or the WxH of the variable KORVANI_TEST_SIZE.
@@ -97,4 +97,4 @@ private:
     engine::Subscription soundListener_;
 };
 
-}  // namespace support
+}  // namespace korvani::test

@@ -17,7 +17,7 @@ using namespace engine;
 using testing::ElementsAre;
 
 /// One seat's avatar, showing a guest of a table with turns of ten seconds.
-struct SeatAvatar : support::Client {
+struct SeatAvatar : test::Client {
     SeatAvatar() {
         server.seat({.turnSeconds = 10});
         guest = GamerManager::getInstance()->getGamer("an");
@@ -129,7 +129,7 @@ TEST_F(SeatAvatar, AWaitingPlayerStaysDimmedButForTheBubblesUntilTheirTurn) {
 }
 
 TEST_F(SeatAvatar, ALatePictureOfTheFormerOccupantIsNotShown) {
-    support::LoopbackPeer peer;
+    test::LoopbackPeer peer;
     savePng({2, 2, std::vector<std::uint8_t>(16, 255)}, profile.path("picture.png"));
     const auto download = [&](const std::string& name, const std::function<void()>& meanwhile) {
         const std::string url = peer.url("http") + name;

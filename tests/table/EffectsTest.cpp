@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-struct Effects : support::Client {
+struct Effects : test::Client {
     template <class T>
     T* add(T* node) {
         scene->addChild(node);

@@ -16,7 +16,7 @@ using namespace testing;
 using Control = ModuleType::Table::Other::Control;
 using Setting = struct Control::Setting;
 
-struct TableScene : support::AtTable {
+struct TableScene : test::AtTable {
     test::Request leaveRequest() const {
         return server.requestAtTable(ModuleType::Table::Other, Control::Left);
     }

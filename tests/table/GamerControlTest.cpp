@@ -8,7 +8,7 @@ namespace {
 using namespace testing;
 using Control = ModuleType::Table::Other::Control;
 
-using ControlBar = support::AtTable;
+using ControlBar = test::AtTable;
 
 TEST_F(ControlBar, AGuestGetsReadyOncePerDoubleTapAndMayTakeItBack) {
     sit({.players = {{1, "an"}, {2, "me"}}});

@@ -7,7 +7,7 @@
 namespace korvani {
 namespace {
 
-using namespace support;
+using namespace test;
 using namespace testing;
 
 constexpr const char* Dealt = "3s 4s 5c 6d 7h 8s 9c Td Jh Qs Kc Ad 2h";

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 constexpr const char* BadBet = "Nhập lại chip cược đi bạn ơi";
 constexpr const char* TooPoor = "Bạn không đủ tiền ở mức cược này.";
 
-struct TableSettings : support::AtSettings {
+struct TableSettings : test::AtSettings {
     void enter(std::string_view box, std::string_view text) {
         tap(box);
         type(text);

@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using Chat = struct ModuleType::Chat;
 
-struct Talk : support::AtTable {
+struct Talk : test::AtTable {
     void openPopup(const std::string& seat) {
         tap(seat + "/btnInfo");
         settle();

@@ -40,7 +40,7 @@ protected:
         return {list, engine::readTextureArchive(folder.path("set/" + list.texture), Key).value()};
     }
 
-    support::ScratchFolder folder;
+    korvani::test::ScratchFolder folder;
 };
 
 TEST_F(Packer, ATemplateGivesAFrameForEveryCombinationOfRows) {

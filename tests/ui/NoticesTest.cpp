@@ -20,7 +20,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
-struct Notices : support::Client {
+struct Notices : test::Client {
     Notices() { launchEmpty(); }
 };
 

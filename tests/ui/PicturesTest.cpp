@@ -13,7 +13,7 @@ namespace {
 
 using namespace engine;
 
-struct Pictures : support::Client {
+struct Pictures : test::Client {
     std::string png(int width) const {
         savePng({width, 2, std::vector<std::uint8_t>(width * 8, 255)}, elsewhere.path("picture.png"));
         return *files::read(elsewhere.path("picture.png"));
@@ -30,8 +30,8 @@ struct Pictures : support::Client {
     }
 
     Scene* scene = launchEmpty();
-    support::ScratchFolder elsewhere;
-    support::LoopbackPeer peer;
+    test::ScratchFolder elsewhere;
+    test::LoopbackPeer peer;
     std::vector<std::string> arrived;
 };
 

@@ -16,7 +16,7 @@ using namespace engine;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 
-struct Widgets : support::Client {
+struct Widgets : test::Client {
     struct Menu : DetailButton {
         void onLoaded() override { addOverlay(childNamed("badge")); }
     };

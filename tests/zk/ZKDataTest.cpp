@@ -19,7 +19,7 @@ TEST(ZKData, EachMemberOfAFamilyHasItsOwnKeyAndTheFamilysDefault) {
 }
 
 TEST(ZKData, AnEnumeratorIsOnTheDiskAsItsNumberOnceSet) {
-    const support::ScratchFolder profile;
+    const korvani::test::ScratchFolder profile;
     engine::store::open(profile.path("store"));
 
     ZKData<Colour>("Colour", Colour::Red).set(Colour::Blue);

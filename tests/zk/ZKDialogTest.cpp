@@ -12,7 +12,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Dialogs : support::Stage {
+struct Dialogs : korvani::test::Stage {
     struct Sliding : ZKDialog {
         bool usePopup() const override { return true; }
         Direction popupDirection() const override { return Direction::FromLeft; }

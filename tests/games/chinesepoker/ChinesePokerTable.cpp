@@ -8,7 +8,6 @@ namespace korvani::test {
 namespace {
 
 using namespace engine;
-using support::Stage;
 
 constexpr std::array RowNames{"top", "mid", "bot"};
 

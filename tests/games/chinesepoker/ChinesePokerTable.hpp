@@ -11,7 +11,7 @@ using Words = std::vector<std::string>;
 inline const std::string Ordinary = "3s 7d Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h";
 
 /// A Mau binh table against a scripted server.
-struct ChinesePokerTable : support::AtTable {
+struct ChinesePokerTable : AtTable {
     /// One player's entry in the server's comparison.
     struct Result {
         int seat;

@@ -4,7 +4,7 @@ namespace korvani {
 namespace {
 
 using testing::ElementsAre;
-using MauBinhSettings = support::AtSettings;
+using MauBinhSettings = test::AtSettings;
 
 TEST_F(MauBinhSettings, TheAceSwitchFlipsAtOnceAtMostOnceASecondAndBackWhenRefused) {
     openSettings({.game = GameType::ChinesePoker, .turnSeconds = 60, .chiAt = true});

@@ -3,7 +3,7 @@
 namespace korvani {
 namespace {
 
-using namespace support;
+using namespace test;
 using namespace testing;
 using Codes = struct ModuleType::Game::Thirteen;
 

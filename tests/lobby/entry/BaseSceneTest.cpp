@@ -21,7 +21,7 @@ struct PlainScreen : BaseScene {
     int backs = 0;
 };
 
-struct Screens : support::Client {
+struct Screens : test::Client {
     Screens() { AppDelegate::prepare(); }
 
     void run(BaseScene* next, bool animated) {

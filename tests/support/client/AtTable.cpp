@@ -4,12 +4,11 @@
 #include "Classes/ui/dialogs/DialogBase.hpp"
 #include "engine/ui/ControlButton.hpp"
 
-namespace support {
+namespace korvani::test {
 
-using namespace korvani;
 using Codes = struct ModuleType::Game::Thirteen;
 
-void AtTable::sit(const test::Table& table) {
+void AtTable::sit(const Table& table) {
     server.seat(table);
     GameScene::openScene(false)->runScene(false);
     wait(1);
@@ -20,8 +19,8 @@ void AtTable::sit(const test::Table& table) {
     sounds.clear();
 }
 
-void AtTable::reconnect(test::Table table, engine::ValueMap hand) {
-    for (test::Player& player : table.players)
+void AtTable::reconnect(Table table, engine::ValueMap hand) {
+    for (Player& player : table.players)
         player.more.emplace("playing", true);
     server.restore(table, std::move(hand));
     GameScene::openScene(true)->runScene(false);
@@ -90,4 +89,4 @@ std::vector<int> AtTable::ids(const std::string& text) {
     return numbers;
 }
 
-}  // namespace support
+}  // namespace korvani::test

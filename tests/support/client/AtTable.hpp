@@ -6,7 +6,7 @@
 #include "tests/support/client/Client.hpp"
 #include "tests/support/client/TableSight.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// The table screen against a scripted server. Cards are written as in "3s Tc 2h".
 class AtTable : public Client {
@@ -17,9 +17,9 @@ public:
     AtTable() { launchEmpty(); }
 
     /// Joins the table, and returns with the host's settings dialog closed and no request or sound pending.
-    void sit(const korvani::test::Table& table = {});
+    void sit(const Table& table = {});
     /// Comes back to a hand in which everybody is still playing; returns once the table has rebuilt itself.
-    void reconnect(korvani::test::Table table, engine::ValueMap hand);
+    void reconnect(Table table, engine::ValueMap hand);
 
     /// Returns once the cards are in the hand, and can be touched.
     void deal(const std::string& cards);
@@ -30,7 +30,7 @@ public:
     void pass(int seat);
     /// Returns once the cards have landed. `left` is what the local player is left with.
     void play(int seat, const std::string& cards, const std::string& left = "");
-    void rank(int seat, korvani::WinnerRank rank);
+    void rank(int seat, WinnerRank rank);
 
     /// Taps each of them in the own hand.
     void select(const std::string& cards);
@@ -43,7 +43,7 @@ public:
 
     static std::vector<int> ids(const std::string& cards);
 
-    korvani::test::ScriptedServer server;
+    ScriptedServer server;
 };
 
-}  // namespace support
+}  // namespace korvani::test

@@ -5,7 +5,7 @@
 #include "engine/ui/ListView.hpp"
 #include "platform/SettingsFile.hpp"
 
-namespace support {
+namespace korvani::test {
 namespace {
 
 platform::desktop::StandIns& installServices(const ScratchFolder& profile) {
@@ -29,8 +29,8 @@ void Client::launch() {
 }
 
 engine::Scene* Client::launchEmpty() {
-    korvani::AppDelegate::prepare();
-    for (const std::string sheet : korvani::SheetNames)
+    AppDelegate::prepare();
+    for (const std::string sheet : SheetNames)
         engine::frames::addList(sheet + ".plist");
     return runEmptyScene();
 }
@@ -55,4 +55,4 @@ void Client::tapItem(const engine::Node* item) {
     tap(item);
 }
 
-}  // namespace support
+}  // namespace korvani::test

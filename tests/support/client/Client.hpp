@@ -6,7 +6,7 @@
 #include "tests/support/ScratchFolder.hpp"
 #include "tests/support/Stage.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// A stage with the game on it: the shipped settings, a fresh profile and the desktop's services.
 class Client : public Stage {
@@ -41,9 +41,9 @@ public:
 
     ScratchFolder profile;
     platform::desktop::StandIns& services;
-    korvani::AppDelegate application;
+    AppDelegate application;
     /// What would have been opened in a browser or a mail program.
     std::vector<std::string> openedUrls;
 };
 
-}  // namespace support
+}  // namespace korvani::test

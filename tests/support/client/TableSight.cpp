@@ -2,9 +2,7 @@
 
 #include "tests/support/Stage.hpp"
 
-namespace support {
-
-using namespace korvani;
+namespace korvani::test {
 
 namespace {
 
@@ -52,4 +50,4 @@ engine::Point gripOf(Card card) {
     return {};
 }
 
-}  // namespace support
+}  // namespace korvani::test

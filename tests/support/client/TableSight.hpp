@@ -6,20 +6,20 @@
 #include "Classes/table/cards/GamerCards.hpp"
 
 /// What a player sees of the cards on a table.
-namespace support {
+namespace korvani::test {
 
 constexpr const char* MyHand = "botGamer/handCards";
 constexpr const char* OnTable = "playCardNode";
 
 /// The cards on screen directly under the node at `path`, from the bottom of the pile to its top.
-korvani::CardSprites spritesIn(std::string_view path);
-std::vector<korvani::Card> cardsIn(std::string_view path);
+CardSprites spritesIn(std::string_view path);
+std::vector<Card> cardsIn(std::string_view path);
 
 /// Those of them that are raised, and those that are not greyed.
-std::vector<korvani::Card> raisedIn(std::string_view path);
-std::vector<korvani::Card> brightIn(std::string_view path);
+std::vector<Card> raisedIn(std::string_view path);
+std::vector<Card> brightIn(std::string_view path);
 
 /// A place on that card of the own hand which its neighbour does not cover.
-engine::Point gripOf(korvani::Card card);
+engine::Point gripOf(Card card);
 
-}  // namespace support
+}  // namespace korvani::test

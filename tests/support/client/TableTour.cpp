@@ -7,9 +7,7 @@
 #include "server/table/Table.hpp"
 #include "tests/support/CardNotation.hpp"
 
-namespace support {
-
-using namespace korvani;
+namespace korvani::test {
 
 namespace {
 
@@ -84,4 +82,4 @@ void TableTour::expectChipsAsOnServer() {
         EXPECT_TRUE(player == &me() || sees(InfoUtils::formatShort(player->chips))) << player->name;
 }
 
-}  // namespace support
+}  // namespace korvani::test

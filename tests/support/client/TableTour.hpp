@@ -3,7 +3,7 @@
 #include "tests/support/client/TableSight.hpp"
 #include "tests/support/client/Tour.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// A tour that stays at a table, and plays there by touches.
 class TableTour : public Tour {
@@ -33,4 +33,4 @@ public:
     void expectChipsAsOnServer();
 };
 
-}  // namespace support
+}  // namespace korvani::test

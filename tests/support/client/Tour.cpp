@@ -14,14 +14,14 @@
 #include "engine/storage/Store.hpp"
 #include "engine/ui/ListView.hpp"
 
-namespace support {
+namespace korvani::test {
 
-Tour::Tour(const std::function<void(korvani::server::Config&)>& adjust)
+Tour::Tour(const std::function<void(server::Config&)>& adjust)
     : server(adjust), pace_(beforeFrame.subscribe([this](float seconds) { server.advance(seconds); })) {}
 
 void Tour::walkToLogin() {
     launch();
-    ASSERT_TRUE(reaches<korvani::LoginScene>());
+    ASSERT_TRUE(reaches<LoginScene>());
     settle();
 }
 
@@ -32,18 +32,18 @@ void Tour::walkToHome(const std::string& name) {
 
 void Tour::signUp(const std::string& name) {
     tap("btnFacebook");
-    ASSERT_TRUE(reaches<korvani::RegisterDialog>());
+    ASSERT_TRUE(reaches<RegisterDialog>());
     settle();
     type(name);
     tap("btnContinue");
-    ASSERT_TRUE(reaches<korvani::HomeScene>());
+    ASSERT_TRUE(reaches<HomeScene>());
     ASSERT_TRUE(waitUntil([] { return find<engine::ListView>()->offset() == 0; }));
 }
 
-void Tour::chooseGame(korvani::GameType game) {
+void Tour::chooseGame(GameType game) {
     tapItem(find<engine::ListView>()->items().at(static_cast<std::size_t>(game)));
-    ASSERT_TRUE(reaches<korvani::TableSelectScene>());
-    ASSERT_TRUE(waitUntil([] { return find<korvani::RowButton>() && !find<korvani::WaitingDialog>(); }));
+    ASSERT_TRUE(reaches<TableSelectScene>());
+    ASSERT_TRUE(waitUntil([] { return find<RowButton>() && !find<WaitingDialog>(); }));
 }
 
 void Tour::joinTable(unsigned number, const std::string& password) {
@@ -53,10 +53,10 @@ void Tour::joinTable(unsigned number, const std::string& password) {
         type(password);
         tap("btnContinue");
     }
-    ASSERT_TRUE(reaches<korvani::GameScene>()) << testing::PrintToString(texts());
+    ASSERT_TRUE(reaches<GameScene>()) << testing::PrintToString(texts());
 }
 
-void Tour::walkToTable(korvani::GameType game, unsigned number) {
+void Tour::walkToTable(GameType game, unsigned number) {
     ASSERT_NO_FATAL_FAILURE(walkToHome());
     ASSERT_NO_FATAL_FAILURE(chooseGame(game));
     joinTable(number);
@@ -81,8 +81,8 @@ void Tour::launchAfter(const std::function<void()>& firstStart) {
     launch();
 }
 
-korvani::server::Player& Tour::me() {
-    return server.player(korvani::GamerManager::getInstance()->me()->getUserName());
+server::Player& Tour::me() {
+    return server.player(GamerManager::getInstance()->me()->getUserName());
 }
 
-}  // namespace support
+}  // namespace korvani::test

@@ -3,7 +3,7 @@
 #include "tests/support/PracticeServer.hpp"
 #include "tests/support/client/Client.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// The real client against the real server, which keeps pace with it frame by frame: whatever one of them
 /// sends, the other has handled before the next frame. Each walk goes by touches, from the launch.
@@ -12,7 +12,7 @@ public:
     static constexpr const char* PlayerName = "thanh_tung";
 
     /// `adjust` may change the server's configuration.
-    explicit Tour(const std::function<void(korvani::server::Config&)>& adjust = {});
+    explicit Tour(const std::function<void(server::Config&)>& adjust = {});
 
     /// Ends on the login screen, connected.
     void walkToLogin();
@@ -23,23 +23,23 @@ public:
     void signUp(const std::string& name = PlayerName);
 
     /// From the home screen to the tables of `game`, once they have arrived.
-    void chooseGame(korvani::GameType game);
+    void chooseGame(GameType game);
     /// From the tables to a seat at the one of that number, by way of its password if one is given.
     void joinTable(unsigned number, const std::string& password = {});
     /// All the way from the launch. `PracticeServer` tells which tables there are.
-    void walkToTable(korvani::GameType game, unsigned number);
+    void walkToTable(GameType game, unsigned number);
 
     /// Plays `firstStart` in a process of its own, in which it must sign `PlayerName` up, and then launches
     /// the client on the store that it left. That process runs the test from its top, so call this first.
     void launchAfter(const std::function<void()>& firstStart);
 
     /// The local player as the server has them.
-    korvani::server::Player& me();
+    server::Player& me();
 
-    korvani::test::PracticeServer server;
+    PracticeServer server;
 
 private:
     engine::Subscription pace_;
 };
 
-}  // namespace support
+}  // namespace korvani::test

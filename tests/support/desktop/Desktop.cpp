@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace support {
+namespace korvani::test {
 namespace {
 
 /// Waits for the line by which the program says that it is ready, and returns what follows `opening`.
@@ -44,4 +44,4 @@ std::string Desktop::xdotool(std::vector<std::string> arguments) {
     return tool.succeeds() ? tool.output() : "";
 }
 
-}  // namespace support
+}  // namespace korvani::test

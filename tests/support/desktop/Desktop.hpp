@@ -3,7 +3,7 @@
 #include "tests/support/ScratchFolder.hpp"
 #include "tests/support/desktop/Process.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// An X server with a window manager, on a free display, and a practice server on a free port. Programs
 /// started after it open their windows there. Throws when one of the three does not start.
@@ -25,4 +25,4 @@ private:
     std::string serverUrl_;
 };
 
-}  // namespace support
+}  // namespace korvani::test

@@ -15,7 +15,7 @@
 
 #include "engine/storage/Files.hpp"
 
-namespace support {
+namespace korvani::test {
 namespace {
 
 constexpr std::chrono::milliseconds PollInterval{5};
@@ -108,4 +108,4 @@ void Process::terminate() {
         kill(id_, SIGTERM);
 }
 
-}  // namespace support
+}  // namespace korvani::test

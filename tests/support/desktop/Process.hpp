@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace support {
+namespace korvani::test {
 
 /// Only a program that has hung takes this long, however loaded the machine is.
 constexpr double PatienceSeconds = 120;
@@ -46,4 +46,4 @@ private:
     std::optional<int> status_;
 };
 
-}  // namespace support
+}  // namespace korvani::test

@@ -3,7 +3,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/scene/Surface.hpp"
 
-namespace support {
+namespace korvani::test {
 namespace {
 
 using engine::Point;
@@ -114,4 +114,4 @@ bool RealGame::restore() {
     return process_.prints("window: restored");
 }
 
-}  // namespace support
+}  // namespace korvani::test

@@ -3,7 +3,7 @@
 #include "engine/base/Geometry.hpp"
 #include "tests/support/desktop/Desktop.hpp"
 
-namespace support {
+namespace korvani::test {
 
 /// The program `korvani` in a window of a `Desktop`, on a fresh profile, played with the mouse and the
 /// keyboard. Its log tells where it has got to; each walk says whether it arrived.
@@ -46,4 +46,4 @@ private:
     engine::Size pixels_ = StartSize;
 };
 
-}  // namespace support
+}  // namespace korvani::test
