@@ -7,6 +7,7 @@
 #include "Classes/table/seats/Seating.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "engine/base/Text.hpp"
 
 namespace korvani {
 
@@ -70,7 +71,7 @@ void Leaving::onKicked(GamerInfo* gamer) {
     if (gamer == me())
         goToLobby(sayKicked);
     else if (gamer)
-        toast(gamer->getUserName() + " đã bị kick");
+        toast(engine::format("%s đã bị kick", gamer->getUserName().c_str()));
 }
 
 }  // namespace korvani

@@ -16,8 +16,8 @@ void announceSetting(unsigned char kind, const TableInfo& table) {
 
     switch (kind) {
         case Setting::BetChip:
-            return toast("Chủ phòng vừa cập nhật chip ván bài " +
-                         InfoUtils::formatWithCommas(table.getChip()));
+            return toast(engine::format("Chủ phòng vừa cập nhật chip ván bài %s",
+                                        InfoUtils::formatWithCommas(table.getChip()).c_str()));
         case Setting::Pass:
             return toast(table.getPassword().empty() ? "Chủ phòng vừa xoá mật khẩu"
                                                      : "Chủ phòng vừa cập nhật mật khẩu");
