@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/Node.hpp"
@@ -13,6 +14,15 @@ engine::Node* openNode(const std::string& name);
 template <class T>
 T* openNode(const std::string& name) {
     return dynamic_cast<T*>(openNode(name));
+}
+
+/// For a layout that the game cannot go on without. Throws std::runtime_error, which ends the program with
+/// the reason, where `openNode` would give null.
+template <class T>
+T* requireNode(const std::string& name) {
+    if (T* root = openNode<T>(name))
+        return root;
+    throw std::runtime_error("cannot go on without the layout " + name + ".xml");
 }
 
 }  // namespace korvani::GReaderUtils

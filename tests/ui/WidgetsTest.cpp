@@ -5,6 +5,7 @@
 #include "Classes/ui/Widget.hpp"
 #include "Classes/ui/actions/LabelFromTo.hpp"
 #include "Classes/ui/dialogs/DialogDetail.hpp"
+#include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "Classes/ui/widgets/DetailButton.hpp"
 #include "engine/scene/Scene.hpp"
 #include "tests/support/client/Client.hpp"
@@ -102,6 +103,12 @@ TEST_F(Widgets, AMissingMemberIsLoggedWithTheFileAndLineOfItsBinding) {
     EXPECT_THAT(takeErrors(),
                 ElementsAre(ContainsRegex(
                     "^jni/../../Classes/CounterSprite function:.*onAssignMember.* line:[1-9]")));
+}
+
+TEST_F(Widgets, ANoticeThatCannotBeReadEndsTheProgramWithTheReason) {
+    layout::unregisterLoader("NotifyDialog");
+    EXPECT_THROW(NotifyDialog::openDialog("", ""), std::runtime_error);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("dialog/NotifyDialog.xml")));
 }
 
 TEST_F(Widgets, TheBackgroundFollowsTheRoomAndMakesDoWithFewTiles) {

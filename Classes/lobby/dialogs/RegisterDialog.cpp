@@ -80,7 +80,7 @@ RegisterDialog* RegisterDialog::create() {
 }
 
 RegisterDialog* RegisterDialog::openDialog() {
-    return GReaderUtils::openNode<RegisterDialog>("dialog/RegisterDialog");
+    return GReaderUtils::requireNode<RegisterDialog>("dialog/RegisterDialog");
 }
 
 }  // namespace korvani

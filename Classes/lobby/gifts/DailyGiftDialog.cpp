@@ -38,7 +38,7 @@ DailyGiftDialog* DailyGiftDialog::create() {
 }
 
 DailyGiftDialog* DailyGiftDialog::openDialog(long long chip, int seconds) {
-    auto* dialog = GReaderUtils::openNode<DailyGiftDialog>("dialog/DailyGiftDialog");
+    auto* dialog = GReaderUtils::requireNode<DailyGiftDialog>("dialog/DailyGiftDialog");
     dialog->setChip(chip);
     dialog->setTime(seconds);
     return dialog;

@@ -49,7 +49,7 @@ FreeChipDialog* FreeChipDialog::create() {
 }
 
 FreeChipDialog* FreeChipDialog::openDialog(int seconds, bool inTable) {
-    auto* dialog = GReaderUtils::openNode<Impl>("dialog/FreeChipDialog");
+    auto* dialog = GReaderUtils::requireNode<Impl>("dialog/FreeChipDialog");
     dialog->setInTable(inTable);
     dialog->setTime(seconds);
     return dialog;

@@ -78,7 +78,7 @@ GiftCodeDialog* GiftCodeDialog::create() {
 }
 
 GiftCodeDialog* GiftCodeDialog::openDialog() {
-    return GReaderUtils::openNode<GiftCodeDialog>("dialog/GiftCodeDialog");
+    return GReaderUtils::requireNode<GiftCodeDialog>("dialog/GiftCodeDialog");
 }
 
 }  // namespace korvani

@@ -43,7 +43,7 @@ RewardDialog* RewardDialog::create() {
 }
 
 RewardDialog* RewardDialog::openDialog() {
-    return GReaderUtils::openNode<RewardDialog>("dialog/RewardDialog");
+    return GReaderUtils::requireNode<RewardDialog>("dialog/RewardDialog");
 }
 
 void RewardDialog::announce(long long chip) {

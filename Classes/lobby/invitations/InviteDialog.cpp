@@ -82,7 +82,7 @@ InviteDialog* InviteDialog::create() {
 }
 
 InviteDialog* InviteDialog::openDialog() {
-    return GReaderUtils::openNode<InviteDialog>("dialog/InviteDialog");
+    return GReaderUtils::requireNode<InviteDialog>("dialog/InviteDialog");
 }
 
 }  // namespace korvani

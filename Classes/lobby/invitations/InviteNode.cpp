@@ -88,7 +88,7 @@ InviteNode* InviteNode::create() {
 }
 
 InviteNode* InviteNode::openNode() {
-    return GReaderUtils::openNode<InviteNode>("node/InviteNode");
+    return GReaderUtils::requireNode<InviteNode>("node/InviteNode");
 }
 
 void InviteNode::listen(Node* owner, Node* slot) {

@@ -33,7 +33,7 @@ AvatarDialog* AvatarDialog::create() {
 }
 
 AvatarDialog* AvatarDialog::openDialog() {
-    return GReaderUtils::openNode<AvatarDialog>("dialog/AvatarDialog");
+    return GReaderUtils::requireNode<AvatarDialog>("dialog/AvatarDialog");
 }
 
 }  // namespace korvani

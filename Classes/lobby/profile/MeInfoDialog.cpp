@@ -47,7 +47,7 @@ MeInfoDialog* MeInfoDialog::create() {
 }
 
 MeInfoDialog* MeInfoDialog::openDialog() {
-    return GReaderUtils::openNode<MeInfoDialog>("dialog/MeInfoDialog");
+    return GReaderUtils::requireNode<MeInfoDialog>("dialog/MeInfoDialog");
 }
 
 }  // namespace korvani

@@ -222,7 +222,7 @@ HomeScene* HomeScene::create() {
 }
 
 HomeScene* HomeScene::openScene() {
-    return GReaderUtils::openNode<HomeScene>("HomeScene");
+    return GReaderUtils::requireNode<HomeScene>("HomeScene");
 }
 
 }  // namespace korvani

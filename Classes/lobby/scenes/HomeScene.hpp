@@ -11,7 +11,7 @@ constexpr int GameVersion = 1;
 class HomeScene : public BaseScene {
 public:
     static HomeScene* create();
-    /// A new screen each time, for the caller to run. Null when the layout cannot be read.
+    /// A new screen each time, for the caller to run.
     static HomeScene* openScene();
 
 private:

@@ -224,7 +224,7 @@ LoginScene* LoginScene::create() {
 }
 
 LoginScene* LoginScene::openScene(bool first, bool reconnect) {
-    auto* scene = GReaderUtils::openNode<Impl>("LoginScene");
+    auto* scene = GReaderUtils::requireNode<Impl>("LoginScene");
     scene->setReconnects(reconnect && !first);
     return scene;
 }

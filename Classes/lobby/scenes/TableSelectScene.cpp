@@ -80,7 +80,7 @@ class TableSelectScene::Impl final : public TableSelectScene {
 public:
     static Impl* shared() {
         // Never destroyed: it outlives every engine scene that wraps it.
-        static const auto& scene = *new Ptr<Impl>(GReaderUtils::openNode<Impl>("TableSelectScene"));
+        static const auto& scene = *new Ptr<Impl>(GReaderUtils::requireNode<Impl>("TableSelectScene"));
         return scene;
     }
 

@@ -42,7 +42,7 @@ const Zone& zoneOf(GameType game) {
 }  // namespace
 
 ZoneButton* ZoneButton::openNode(GameType game) {
-    return GReaderUtils::openNode<ZoneButton>(zoneOf(game).layout);
+    return GReaderUtils::requireNode<ZoneButton>(zoneOf(game).layout);
 }
 
 void ZoneButton::onClicked() {

@@ -45,7 +45,7 @@ public:
     Of() : ZoneButton(game) {}
 
     static Of* create() { return engine::make<Of>(); }
-    /// The tile as its layout draws it. Null when that cannot be read.
+    /// The tile as its layout draws it.
     static ZoneButton* node() { return openNode(game); }
 };
 

@@ -125,7 +125,7 @@ CardSprite* CardSprite::create(const CardSprite* other) {
 }
 
 CardSprite* CardSprite::openNode(Card card) {
-    auto* sprite = GReaderUtils::openNode<CardSprite>("detail/CardSprite");
+    auto* sprite = GReaderUtils::requireNode<CardSprite>("detail/CardSprite");
     sprite->setCard(card);
     return sprite;
 }

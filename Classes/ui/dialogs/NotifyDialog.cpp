@@ -87,7 +87,7 @@ NotifyDialog* NotifyDialog::create() {
 }
 
 NotifyDialog* NotifyDialog::openDialog(const std::string& title, const std::string& message) {
-    auto* dialog = GReaderUtils::openNode<NotifyDialog>("dialog/NotifyDialog");
+    auto* dialog = GReaderUtils::requireNode<NotifyDialog>("dialog/NotifyDialog");
     dialog->setTitle(title);
     dialog->setMessage(message);
     dialog->setVisible(Button::Continue, &DialogBase::hide);

@@ -43,7 +43,7 @@ WaitingDialog* WaitingDialog::create() {
 }
 
 WaitingDialog* WaitingDialog::openDialog() {
-    return GReaderUtils::openNode<WaitingDialog>("dialog/WaitingDialog");
+    return GReaderUtils::requireNode<WaitingDialog>("dialog/WaitingDialog");
 }
 
 WaitingDialog* WaitingDialog::hideOn(WaitingEventType type, Callback next) {
