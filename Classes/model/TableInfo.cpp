@@ -28,6 +28,8 @@ TableInfo::TableInfo(const TableInfo& other)
     : listing_(other.listing_), zone_(other.zone_), index_(other.index_), needLayout_(other.needLayout_) {}
 
 TableInfo& TableInfo::operator=(const TableInfo& other) {
+    if (this == &other)
+        return *this;
     listAs(other);
     index_ = other.index_;
     needLayout_ = other.needLayout_;

@@ -19,6 +19,7 @@ std::uint32_t draw31Bits() {
 
 std::vector<Card> DeckUtils::getDeckCards() {
     std::vector<Card> deck;
+    deck.reserve(Card::Count);
     for (int id = 0; id < Card::Count; ++id)
         deck.emplace_back(id);
     return deck;

@@ -19,6 +19,7 @@ std::vector<Group> splitBy(const Group& group, KeyOf keyOf) {
         byKey[keyOf(card)].add(card);
 
     std::vector<Group> parts;
+    parts.reserve(byKey.size());
     for (auto& [key, part] : byKey)
         parts.push_back(std::move(part));
     return parts;

@@ -37,6 +37,7 @@ Logic::Logic(GameType game, std::vector<RankType> rankTypes)
 
 std::vector<RankType> Logic::ranksFrom(RankType first, int count) {
     std::vector<RankType> ranks;
+    ranks.reserve(std::max(count, 0));
     for (int step = 0; step < count; ++step)
         ranks.push_back(static_cast<RankType>((static_cast<int>(first) + step) % Rank::Count));
     return ranks;

@@ -7,7 +7,7 @@ namespace {
 /// An action inside another. Copying it clones the action.
 struct Inner : Ptr<Action> {
     Inner(Action* action) : Ptr(action) {}
-    Inner(const Inner& other) : Ptr(other->clone()) {}
+    Inner(const Inner& other) : Ptr(other->clone()) {}  // NOLINT(bugprone-copy-constructor-init)
     Inner(Inner&&) = default;
 };
 

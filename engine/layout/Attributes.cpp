@@ -42,9 +42,9 @@ const std::string* Attributes::take(std::string_view name) const {
     return nullptr;
 }
 
-std::string Attributes::text(std::string_view name, std::string fallback) const {
+std::string Attributes::text(std::string_view name, const std::string& fallback) const {
     const std::string* value = take(name);
-    return value ? *value : std::move(fallback);
+    return value ? *value : fallback;
 }
 
 float Attributes::number(std::string_view name, float fallback) const {

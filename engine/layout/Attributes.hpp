@@ -22,7 +22,7 @@ public:
     Attributes(const Element& element, Size parentSize);
 
     bool has(std::string_view name) const { return take(name) != nullptr; }
-    std::string text(std::string_view name, std::string fallback) const;
+    std::string text(std::string_view name, const std::string& fallback) const;
     float number(std::string_view name, float fallback) const;
     int integer(std::string_view name, int fallback) const;
     bool flag(std::string_view name, bool fallback) const;

@@ -81,7 +81,7 @@ std::optional<Address> parseAddress(const std::string& url) {
     const auto part = [&](CURLUPart which, const char* absent = "") {
         char* text = nullptr;
         curl_url_get(parsed.get(), which, &text, 0);
-        const std::string value = text ? text : absent;
+        std::string value = text ? text : absent;
         curl_free(text);
         return value;
     };
@@ -239,6 +239,7 @@ WebSocket::WebSocket(Delegate& delegate, const std::string& url)
     asio::post(Worker::context(), [connection = connection_, url] { connection->start(url); });
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only when memory has run out
 WebSocket::~WebSocket() {
     if (state_ != State::Closed)
         disconnect();

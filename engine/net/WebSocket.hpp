@@ -31,7 +31,7 @@ public:
     WebSocket& operator=(const WebSocket&) = delete;
 
     /// Ends the connection without a notice.
-    ~WebSocket();
+    ~WebSocket();  // NOLINT(bugprone-exception-escape)
 
     /// The state that the last notice told of.
     State state() const { return state_; }

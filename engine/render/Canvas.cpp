@@ -11,7 +11,7 @@ constexpr int StencilValues = 255;
 /// With premultiplied colours, light that hides nothing is simply added: both blends share a batch.
 std::array<std::uint8_t, 4> premultiplied(Rgba color, Blend blend) {
     const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
     };
     return {byte(color.red * color.alpha), byte(color.green * color.alpha), byte(color.blue * color.alpha),
             byte(blend == Blend::Additive ? 0 : color.alpha)};

@@ -33,7 +33,9 @@ void addList(const std::string& file) {
         return log::error(file + ": no such frame list in the resource folders");
 
     const auto list = readFrameList(*path);
-    if (Texture* texture = list ? textures::load(list->texture) : nullptr) {
+    if (!list)
+        return;
+    if (Texture* texture = textures::load(list->texture)) {
         for (const FrameList::Entry& entry : list->frames)
             add(entry.name, make<SpriteFrame>(texture, pixelsOf(entry), director().contentScale()));
     }

@@ -46,7 +46,7 @@ Group without(Group cards, const Group& taken) {
     return cards;
 }
 
-Cards layOut(Group top, const Group& middle, const Group& bottom) {
+Cards layOut(const Group& top, const Group& middle, const Group& bottom) {
     Cards cards = top.getCards();
     cards.insert(cards.end(), middle.begin(), middle.end());
     cards.insert(cards.end(), bottom.begin(), bottom.end());

@@ -150,14 +150,15 @@ private:
     }
 
     void write() {
-        if (outbox_.front())
-            stream_.async_write(asio::buffer(*outbox_.front()), then(&Connection::written));
+        if (const auto& message = outbox_.front())
+            stream_.async_write(asio::buffer(*message), then(&Connection::written));
         else
             stream_.async_ping({}, then(&Connection::written));
     }
 
     void written() {
-        unsentBytes_ -= outbox_.front() ? outbox_.front()->size() : 0;
+        if (const auto& message = outbox_.front())
+            unsentBytes_ -= message->size();
         outbox_.pop_front();
         if (!outbox_.empty())
             write();

@@ -49,6 +49,7 @@ std::optional<Arrangement> arrangeWithin(int width, std::vector<stbrp_rect> cell
 std::optional<Arrangement> arrange(const std::vector<Picture>& pictures, int scale) {
     constexpr int WidthStep = 32;
     std::vector<stbrp_rect> cells;
+    cells.reserve(pictures.size());
     for (const Picture& picture : pictures)
         cells.push_back(
             {.w = picture.width * scale + 2 * Padding, .h = picture.height * scale + 2 * Padding});

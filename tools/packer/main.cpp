@@ -4,7 +4,7 @@
 
 #include "tools/packer/Sheet.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> files;
     std::string name = "sheet";
     std::string folder;
@@ -21,17 +21,15 @@ int main(int argc, char** argv) {
     app.add_option("--preview", preview, "Write the sheet as this PNG file");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const std::vector<packer::Picture> pictures = packer::readPictures(files);
-        if (folder.empty() && preview.empty())
-            return 0;
-        const packer::Sheet sheet(name, pictures, scale);
-        if (!folder.empty())
-            sheet.save(folder, key);
-        if (!preview.empty())
-            sheet.savePreview(preview);
-    } catch (const std::exception& fault) {
-        std::cerr << fault.what() << '\n';
-        return 1;
-    }
+    const std::vector<packer::Picture> pictures = packer::readPictures(files);
+    if (folder.empty() && preview.empty())
+        return 0;
+    const packer::Sheet sheet(name, pictures, scale);
+    if (!folder.empty())
+        sheet.save(folder, key);
+    if (!preview.empty())
+        sheet.savePreview(preview);
+} catch (const std::exception& fault) {
+    std::cerr << fault.what() << '\n';
+    return 1;
 }

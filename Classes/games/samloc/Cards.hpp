@@ -20,6 +20,7 @@ class PromptHand : public OwnHand {
 public:
     using OwnHand::OwnHand;
 
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skips the own hand's wait
     void animation() override { GamerCards::animation(); }
     void reset() override { clearSelection(); }
 };

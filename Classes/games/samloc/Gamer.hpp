@@ -11,6 +11,7 @@ public:
     void setDealCardsVisible(bool visible, bool /*all*/) override {
         TurnGamer::setDealCardsVisible(visible, true);
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): every seat here animates in the plain way
     void animation() override { GamerNode::animation(); }
 
 private:

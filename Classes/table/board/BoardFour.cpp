@@ -40,6 +40,7 @@ void BoardFour::dealCards() {
 
     // The board moves the cards, not they themselves: a first turn that comes early stops their actions.
     std::vector<Action*> flights;
+    flights.reserve(dealOrder_.size());
     for (CardSprite* card : dealOrder_)
         flights.push_back(act::on(card, deal(card, static_cast<int>(flights.size()) + 1)));
     dealing_ =

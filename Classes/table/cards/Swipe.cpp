@@ -38,8 +38,8 @@ bool Swipe::follow(const Touch& touch) {
         paintAction_ = touch.location.x > touch.previous.x ? CardAction::Selected : CardAction::Rest;
 
     const std::optional<int> hit = indexAt(cards_, touch.location);
-    leftCards_ |= !hit;
-    if (leftCards_) {
+    if (!hit || leftCards_) {
+        leftCards_ = true;
         if (hit)
             toggle(*hit);
         paintTouched();
