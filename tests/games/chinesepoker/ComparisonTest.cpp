@@ -92,6 +92,19 @@ TEST_F(Comparison, EachRoundShowsItsCardsItsChiAndItsChips) {
     }
 }
 
+TEST_F(Comparison, ALossIsRedOnItsOwnGroundAndAnythingElseYellow) {
+    sit();
+    deal();
+    compare({{1, "me", Ordinary, {2, -3, 0}}});
+    settle();
+    for (const bool isLoss : {false, true, false}) {
+        EXPECT_EQ(find("earnChip/labelChip")->color(), isLoss ? colors::Red : colors::Yellow);
+        EXPECT_EQ(find("earnChip/chipSub") != nullptr, isLoss);
+        EXPECT_EQ(find("earnChip/chipPlus") != nullptr, !isLoss);
+        wait(RoundSeconds);
+    }
+}
+
 TEST_F(Comparison, ASpecialHandLiesOpenThroughoutAndAPenaltyComesAtTheEnd) {
     sit();
     deal();
