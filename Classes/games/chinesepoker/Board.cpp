@@ -116,6 +116,8 @@ class Board::Impl final : public Board {
     }
 
     void startComparison() {
+        // After a stall both come at once, and the end of the deal would start the arranging.
+        stopDeal();
         stopComparison();
         resultStep_->clear();
         resultStep_->setVisible(true);

@@ -29,8 +29,7 @@ constexpr float ClearDelay = 0.1f;
 }  // namespace
 
 void BoardFour::dealCards() {
-    if (dealing_)
-        dealing_->end();
+    stopDeal();
     for (const auto& [position, seat] : seats_) {
         seat->setGamer(gamerAt(position));
         seat->getDealCards()->reset();
@@ -64,6 +63,11 @@ void BoardFour::restoreSeats() {
         event::UpdateGamerInfo.dispatch(gamerAt(position));
         event::ReTurnImpl.dispatch(gamerAt(position));
     }
+}
+
+void BoardFour::stopDeal() {
+    if (dealing_)
+        dealing_->end();
 }
 
 void BoardFour::onAssignMember(Members& members) {

@@ -22,6 +22,8 @@ protected:
     virtual void onNewGame();
     /// After a reconnection, has the seats and the control bar rebuild themselves from the players' records.
     void restoreSeats();
+    /// Abandons a deal that is under way, without `event::DealCardsDone`.
+    void stopDeal();
 
     GamerNode* botGamer() const { return seatAt(UIPosition::Bot); }
 

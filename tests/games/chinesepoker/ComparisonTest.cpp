@@ -146,6 +146,18 @@ TEST_F(Comparison, OneThatIsCutShortLeavesTheNextHandAlone) {
     EXPECT_GT(find("topGamer/top")->position().y, find("topGamer/mid")->position().y);
 }
 
+TEST_F(Comparison, OneThatOvertakesTheDealLeavesNothingToArrange) {
+    sit();
+    server.deal(ids(Ordinary));
+    wait(0.5f);
+    compare({{1, "me"}, {3, "binh", Rival}});
+    wait(RoundSeconds - 1);
+    EXPECT_EQ(litCardsAt("botGamer"), cards("3s 7d Ah"));
+    EXPECT_FALSE(find("btnReRange"));
+    EXPECT_FALSE(find("timerBar"));
+    EXPECT_FALSE(find("topGamer/dealCards"));
+}
+
 TEST_F(Comparison, ASecondOneTakesThePlaceOfTheFirst) {
     sit();
     deal();
