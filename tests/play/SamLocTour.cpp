@@ -35,6 +35,9 @@ TEST_F(SamLocTour, AHandWithoutSamAndThenOneThatIsDeclaredAndBlocked) {
     ASSERT_TRUE(comesToShow("chanSamSprite"));
     wait(0.7f);
     screenshot("samloc-blocked");
+    ASSERT_TRUE(find("botGamer/denLangSprite"));
+    EXPECT_LT(find("botGamer/denLangSprite")->worldBounds().top(),
+              find("chanSamSprite")->worldBounds().bottom());
     playToTheEnd();
     EXPECT_TRUE(find("botGamer/denLangSprite"));
     EXPECT_LT(me().chips, chips);

@@ -54,6 +54,8 @@ void Control::onEnter() {
         if (gamer == me())
             offerDiscard();
     });
+    // Ready and Begin come back once the scene has entered.
+    hideAllControls();
 }
 
 void Control::offerDiscard() {
