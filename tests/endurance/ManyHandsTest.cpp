@@ -13,7 +13,7 @@ namespace {
 using namespace test;
 
 constexpr int GameCount = 5;
-/// The caches, such as the records of the players met, level off at about a megabyte.
+/// The canvas keeps each of its buffers at the largest size it has had, which levels off at about a megabyte.
 constexpr long long BytesForCaches = 1'500'000;
 
 /// What the process, server and all, has allocated and not freed.
