@@ -67,12 +67,6 @@ void Label::setMaxWidth(float width) {
     layOut();
 }
 
-void Label::setOutline(float width, Color color) {
-    outlineWidth_ = width;
-    outlineColor_ = color;
-    rasters_.clear();
-}
-
 void Label::layOut() {
     lines_.clear();
     rasters_.clear();

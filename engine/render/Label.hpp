@@ -25,8 +25,6 @@ public:
     void setWrapWidth(float width);
     /// A text that would be wider gets smaller letters. 0 for no limit.
     void setMaxWidth(float width);
-    void setAlign(Align align) { align_ = align; }
-    void setOutline(float width, Color color);
 
 protected:
     void onExit() override { rasters_.clear(); }

@@ -16,8 +16,6 @@ public:
     virtual void setFrame(SpriteFrame* frame);
     void setFrame(const std::string& frameName);
 
-    void setBlend(Blend blend) { blend_ = blend; }
-
 protected:
     void draw(Canvas& canvas, const Transform& world, float opacity) override;
     void readAttributes(const Attributes& attributes) override;

@@ -18,8 +18,6 @@ public:
 
     Direction direction() const { return direction_; }
     void setDirection(Direction direction);
-    /// Whether the content can be pulled beyond its ends, and springs back.
-    void setBounces(bool bounces) { bounces_ = bounces; }
     /// `inset.x` is the bar's distance from the edge it runs along, `inset.y` from its two ends.
     void setScrollBar(Color color, Point inset);
 
@@ -60,6 +58,7 @@ private:
 
     Node* content_;
     Direction direction_ = Direction::Vertical;
+    /// Whether the content can be pulled beyond its ends, and springs back.
     bool bounces_ = true;
     Color barColor_ = colors::White;
     Point barInset_{2, 7};

@@ -64,10 +64,6 @@ void TextField::setTextColor(Color color) {
     caretBar_->setColor(color);
 }
 
-void TextField::setPlaceholderColor(Color color) {
-    placeholder_->setColor(color);
-}
-
 void TextField::setMasked(bool masked) {
     masked_ = masked;
     refresh();

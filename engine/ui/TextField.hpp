@@ -20,7 +20,6 @@ public:
     void setPlaceholder(std::string_view text);
     void setFont(const std::string& font, float size);
     void setTextColor(Color color);
-    void setPlaceholderColor(Color color);
     /// In characters. It limits what is typed, not what `setText` is given.
     void setMaxLength(std::size_t length) { maxLength_ = length; }
     void setMasked(bool masked);
