@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "server/Config.hpp"
+#include "server/accounts/Ledger.hpp"
 #include "server/accounts/Roster.hpp"
 #include "server/base/Chance.hpp"
 #include "server/base/Timeline.hpp"
@@ -22,6 +23,7 @@ struct Venue {
     Timeline timeline;
     Chance chance;
     Roster roster;
+    Ledger ledger{roster, timeline};
     Dealer dealer = dealShuffled;
 };
 

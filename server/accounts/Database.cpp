@@ -9,7 +9,9 @@
 namespace korvani::server {
 namespace {
 
-constexpr int BusyMilliseconds = 500;
+/// Another program may hold the file for a while (a backup, a shell): rather than wait, a statement fails at
+/// once, and what must be stored is tried again later.
+constexpr const char* Setup[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"};
 
 void bindAll(sqlite3_stmt* statement, const Database::Row& parameters) {
     int index = 0;
@@ -41,7 +43,12 @@ Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close) {
     handle_.reset(handle);
     if (result != SQLITE_OK)
         throw std::runtime_error("cannot open " + path + ": " + sqlite3_errstr(result));
-    sqlite3_busy_timeout(handle, BusyMilliseconds);
+    for (const char* pragma : Setup)
+        run(pragma);
+}
+
+void Database::setPatience(int milliseconds) {
+    sqlite3_busy_timeout(handle_.get(), milliseconds);
 }
 
 std::optional<std::vector<Database::Row>> Database::run(const char* statement, const Row& parameters) {
@@ -57,7 +64,9 @@ std::optional<std::vector<Database::Row>> Database::run(const char* statement, c
     }
     if (result == SQLITE_DONE)
         return rows;
-    engine::log::warning(std::string("database: ") + sqlite3_errmsg(handle_.get()));
+    // Busy is no fault: its caller tries again, or refuses what it was asked.
+    if (result != SQLITE_BUSY)
+        engine::log::warning(std::string("database: ") + sqlite3_errmsg(handle_.get()));
     return std::nullopt;
 }
 

@@ -20,7 +20,11 @@ public:
     /// An empty path gives a database in memory. Throws when the file cannot be opened.
     explicit Database(const std::string& path);
 
-    /// The rows of the result; nothing, and a warning in the log, when the statement fails.
+    /// How long a statement waits for another program to let go of the file. Nothing waits by default.
+    void setPatience(int milliseconds);
+
+    /// The rows of the result; nothing when the statement fails, which the log tells unless the file was
+    /// busy.
     std::optional<std::vector<Row>> run(const char* statement, const Row& parameters = {});
 
     /// Keeps all that `work` wrote when it returns true, and none of it otherwise.

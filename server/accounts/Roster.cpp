@@ -112,8 +112,8 @@ bool Roster::redeem(Player& player, const std::string& code, long long chips) {
     return credit(player, chips, "INSERT INTO redeemed_codes VALUES (?, ?)", {player.accountId, code});
 }
 
-void Roster::storeHand(const std::vector<Outcome>& outcomes) {
-    database_.transaction([&] {
+bool Roster::storeHand(const std::vector<Outcome>& outcomes) {
+    return database_.transaction([&] {
         return std::ranges::all_of(outcomes, [&](const Outcome& outcome) {
             const Player& player = *outcome.player;
             return player.isComputer() ||

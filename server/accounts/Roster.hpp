@@ -49,8 +49,12 @@ public:
     bool hasRedeemed(const Player& player, const std::string& code);
     bool redeem(Player& player, const std::string& code, long long chips);
 
-    /// Stores a hand in one transaction. The players in memory have had their share as it was played.
-    void storeHand(const std::vector<Outcome>& outcomes);
+    /// Stores a hand in one transaction, or nothing of it. The players in memory have had their share as it
+    /// was played: the `Ledger` sees that it reaches the disk.
+    bool storeHand(const std::vector<Outcome>& outcomes);
+
+    /// How long a change waits for another program to let go of the file.
+    void setPatience(int milliseconds) { database_.setPatience(milliseconds); }
 
 private:
     Player* admit(const Database::Row& account);

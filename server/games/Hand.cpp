@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Classes/net/ModuleType.hpp"
 #include "server/Venue.hpp"
@@ -71,6 +72,9 @@ void Hand::remove(const Player& player) {
         return;
     const bool deserts = entrant->isIn() && !over_;
     entrant->hasLeft = true;
+    // Whoever leaves between the storing and the showing of the result would see neither.
+    if (isStored_ && showResult_)
+        player.send(player.updateNotice());
     if (!deserts)
         return;
 
@@ -172,8 +176,7 @@ void Hand::transfer(Entrant& payer, Entrant& payee, int bets) {
 void Hand::finish(double pause, unsigned char event, double showSeconds, engine::ValueMap members) {
     over_ = true;
     thoughts_.clear();
-    store();
-    after(pause, [this, event, showSeconds, members = std::move(members)] {
+    showResult_ = [this, event, showSeconds, members = std::move(members)] {
         engine::ValueMap players;
         for (const Entrant& entrant : entrants_) {
             if (entrant.hasLeft)
@@ -184,7 +187,12 @@ void Hand::finish(double pause, unsigned char event, double showSeconds, engine:
         }
         broadcast(event, joined(members, {{"players", players}}));
         table_.clearAfter(showSeconds);
+    };
+    after(pause, [this] {
+        hasPaused_ = true;
+        showResultIfDue();
     });
+    store();
 }
 
 Entrant* Hand::find(const Player& player) {
@@ -199,10 +207,21 @@ void Hand::store() {
                                                  : ExperienceForPlaying;
         entrant.player->experience += experience;
         outcomes.push_back({entrant.player, entrant.won, experience});
-        if (entrant.hasLeft)
-            entrant.player->send(entrant.player->updateNotice());
     }
-    table_.venue().roster.storeHand(outcomes);
+    table_.venue().ledger.record(std::move(outcomes), [this] {
+        isStored_ = true;
+        // Those who have left will not see the result.
+        for (const Entrant& entrant : entrants_) {
+            if (entrant.hasLeft)
+                entrant.player->send(entrant.player->updateNotice());
+        }
+        showResultIfDue();
+    });
+}
+
+void Hand::showResultIfDue() {
+    if (isStored_ && hasPaused_ && showResult_)
+        std::exchange(showResult_, {})();
 }
 
 }  // namespace korvani::server

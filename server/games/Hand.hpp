@@ -111,12 +111,18 @@ private:
     Entrant* find(const Player& player);
     void store();
 
+    /// The result waits for its pause, and for the ledger to have stored it.
+    void showResultIfDue();
+
     Table& table_;
     Cards pile_;
     bool over_ = false;
     double clockEnd_ = 0;
     Timer step_;
     std::map<int, Timer> thoughts_;
+    std::function<void()> showResult_;
+    bool isStored_ = false;
+    bool hasPaused_ = false;
 };
 
 }  // namespace korvani::server

@@ -1,5 +1,12 @@
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/server/HouseFixture.hpp"
 #include "tests/support/ScratchFolder.hpp"
+#include "tests/support/desktop/Process.hpp"
 
 namespace korvani::server {
 namespace {
@@ -12,6 +19,44 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::ThrowsMessage;
+
+/// Another program that holds the accounts' file for writing, as a backup or a shell would, until released.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        shell_ = fork();
+        if (shell_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(ends[0], STDIN_FILENO);
+            close(ends[1]);
+            execlp("sqlite3", "sqlite3", path.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(ends[0]);
+        input_ = ends[1];
+        const std::string command = "BEGIN IMMEDIATE;\n";
+        EXPECT_EQ(write(input_, command.data(), command.size()), std::ssize(command));
+
+        Database probe(path);
+        EXPECT_TRUE(test::eventually([&] { return !probe.transaction([] { return true; }); }));
+    }
+    WriteLock(const WriteLock&) = delete;
+    ~WriteLock() { release(); }
+
+    /// The shell ends with its input, and lets go of the file.
+    void release() {
+        if (input_ < 0)
+            return;
+        close(std::exchange(input_, -1));
+        waitpid(shell_, nullptr, 0);
+    }
+
+private:
+    pid_t shell_ = -1;
+    int input_ = -1;
+};
 
 class Accounts : public HouseFixture {
 protected:
@@ -140,6 +185,43 @@ TEST_F(Accounts, AHandReachesTheDiskWholeOrNotAtAll) {
         EXPECT_EQ(chipsOf("player1"), finishes ? 20'800 : 20'000);
         EXPECT_EQ(chipsOf("player3"), finishes ? -800 : 0);
     }
+}
+
+TEST_F(Accounts, AResultWaitsWhileAnotherProgramHoldsTheFileAndIsShownOnceStored) {
+    using Event = struct ModuleType::Game::Thirteen;
+    const char* const instantWin = "2s 2c 2d 2h 3s 4s 6s 7s 9s Ts Qs Ks 3c";
+    keepOnDisk();
+    gather(GameType::Thirteen, 2);
+    Table& second = table(GameType::Thirteen, 2);
+    second.arrange({.settings = {Bet}, .attractsComputers = false});
+    Client& host = signUp("player3");
+    Client& guest = signUp("player4");
+    host.join(second);
+    guest.join(second);
+    wait(2);
+
+    WriteLock lock(config.database);
+    deal({{1, instantWin}});
+    dealer.stack({{2, instantWin}});
+    guest.setReady();
+    EXPECT_EQ(host.begin(), Code::Success);
+    wait(60);
+    const unsigned char zone = second.zone();
+    EXPECT_THAT(seat(2).heard(zone, Event::InstantWin), IsEmpty());
+    EXPECT_THAT(host.heard(zone, Event::InstantWin), IsEmpty());
+    EXPECT_EQ(redeem(host, "QUELNY"), Code::Unknown);
+
+    lock.release();
+    wait(1);
+    EXPECT_EQ(numberAt(seat(2).last(zone, Event::InstantWin), "players.2.coin"),
+              config.startingChips - 4 * Bet);
+    EXPECT_EQ(numberAt(host.last(zone, Event::InstantWin), "players.2.winCoin"), 4 * Bet);
+
+    restart();
+    const std::pair<const char*, long long> onDisk[] = {
+        {"player1", 4 * Bet}, {"player2", -4 * Bet}, {"player3", -4 * Bet}, {"player4", 4 * Bet}};
+    for (const auto& [name, won] : onDisk)
+        EXPECT_EQ(connect(name).player().chips, config.startingChips + won) << name;
 }
 
 TEST_F(Accounts, AGiftThatCannotBeStoredIsNotGiven) {

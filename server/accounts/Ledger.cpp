@@ -1,0 +1,51 @@
+#include "server/accounts/Ledger.hpp"
+
+#include <utility>
+
+#include "engine/base/Log.hpp"
+
+namespace korvani::server {
+namespace {
+
+constexpr double RetrySeconds = 0.25;
+
+/// At the end there is nothing left to keep waiting.
+constexpr int PatienceAtTheEnd = 10'000;
+
+}  // namespace
+
+Ledger::~Ledger() {
+    retry_.cancel();
+    roster_.setPatience(PatienceAtTheEnd);
+    while (!entries_.empty() && roster_.storeHand(entries_.front().outcomes))
+        entries_.pop_front();
+    if (!entries_.empty())
+        engine::log::warning("database: the results of " + std::to_string(entries_.size()) +
+                             " hands could not be stored");
+}
+
+void Ledger::record(std::vector<Roster::Outcome> outcomes, std::function<void()> onStored) {
+    entries_.push_back({std::move(outcomes), std::move(onStored)});
+    // Otherwise the retry is due, and this one keeps its place behind the others.
+    if (entries_.size() == 1)
+        storeWhatCan();
+}
+
+void Ledger::storeWhatCan() {
+    while (!entries_.empty()) {
+        if (!roster_.storeHand(entries_.front().outcomes)) {
+            if (!std::exchange(isHeldUp_, true))
+                engine::log::warning("database: busy, so the results of hands wait until it is free");
+            retry_ = timeline_.after(RetrySeconds, [this] { storeWhatCan(); });
+            return;
+        }
+        const std::function<void()> onStored = std::move(entries_.front().onStored);
+        entries_.pop_front();
+        if (onStored)
+            onStored();
+    }
+    if (std::exchange(isHeldUp_, false))
+        engine::log::info("database: every result is stored");
+}
+
+}  // namespace korvani::server

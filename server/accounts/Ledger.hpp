@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "server/accounts/Roster.hpp"
+#include "server/base/Timeline.hpp"
+
+namespace korvani::server {
+
+/// The results of the hands on their way to the disk, each in one transaction and in the order they came.
+/// While another program holds the file (a backup, a shell), they wait here and are tried again, and
+/// nothing else waits for them: the game goes on at every other table.
+class Ledger {
+public:
+    Ledger(Roster& roster, Timeline& timeline) : roster_(roster), timeline_(timeline) {}
+    Ledger(const Ledger&) = delete;
+
+    /// Gives what is still waiting one last, patient try.
+    ~Ledger();
+
+    /// `onStored` runs once the result is on disk, which is when it may be shown to anybody.
+    void record(std::vector<Roster::Outcome> outcomes, std::function<void()> onStored);
+
+    /// The results that are not on disk yet.
+    std::size_t waiting() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::vector<Roster::Outcome> outcomes;
+        std::function<void()> onStored;
+    };
+
+    void storeWhatCan();
+
+    Roster& roster_;
+    Timeline& timeline_;
+    std::deque<Entry> entries_;
+    Timer retry_;
+    bool isHeldUp_ = false;
+};
+
+}  // namespace korvani::server
