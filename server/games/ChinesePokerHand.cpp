@@ -55,6 +55,10 @@ void ChinesePokerHand::onDesertion(Entrant&) {
     compareOnceAllDone();
 }
 
+void ChinesePokerHand::onAbsence(Entrant& absentee) {
+    standIn(absentee, [this] { compareOnceAllDone(); });
+}
+
 engine::ValueMap ChinesePokerHand::publicState(const Entrant& entrant) const {
     return {{"binhDone", done_.contains(entrant.seat)}};
 }
@@ -97,7 +101,10 @@ void ChinesePokerHand::setDone(Entrant& entrant, bool done) {
 
 void ChinesePokerHand::compareOnceAllDone() {
     const std::vector<Entrant*> players = contenders();
-    const auto isDone = [this](const Entrant* entrant) { return done_.contains(entrant->seat); };
+    // Nobody waits for a player who has gone: his last arrangement counts.
+    const auto isDone = [this](const Entrant* entrant) {
+        return done_.contains(entrant->seat) || isAbsent(*entrant);
+    };
     if (isOpen_ && (players.size() < 2 || std::ranges::all_of(players, isDone)))
         compare();
 }

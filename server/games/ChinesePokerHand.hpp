@@ -21,6 +21,7 @@ private:
     void open() override;
     void onRequest(Entrant& entrant, const Request& request) override;
     void onDesertion(Entrant& deserter) override;
+    void onAbsence(Entrant& absentee) override;
     engine::ValueMap publicState(const Entrant& entrant) const override;
     engine::ValueMap turnState(const Entrant* viewer) const override;
     engine::ValueMap result(const Entrant& entrant) const override;

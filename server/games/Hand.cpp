@@ -18,6 +18,10 @@ namespace {
 /// A move made as the client's bar runs out still arrives in time.
 constexpr double GraceSeconds = 1;
 
+/// How long the house waits before it moves for a player whose connection has gone: a client that
+/// reconnects at once keeps its turn.
+constexpr double StandInSeconds = 3;
+
 constexpr int ExperienceForPlaying = 1;
 constexpr int ExperienceForWinning = 3;
 
@@ -85,6 +89,11 @@ void Hand::remove(const Player& player) {
     onDesertion(*entrant);
 }
 
+void Hand::dropOut(const Player& player) {
+    if (Entrant* entrant = find(player); entrant && entrant->isIn() && !over_)
+        onAbsence(*entrant);
+}
+
 engine::ValueMap Hand::describe(const Player& player) const {
     const Entrant* entrant = entrantOf(player);
     if (!entrant || over_)
@@ -139,6 +148,19 @@ int Hand::secondsLeft() const {
 void Hand::think(const Entrant& computer, double seconds, std::function<void()> act) {
     Venue& venue = table_.venue();
     thoughts_[computer.seat] = venue.timeline.after(venue.chance.seconds(0.6, 1.4) * seconds, std::move(act));
+}
+
+bool Hand::isAbsent(const Entrant& entrant) {
+    return !entrant.player->isComputer() && !entrant.player->line;
+}
+
+void Hand::standIn(Entrant& absentee, std::function<void()> act) {
+    // A client that signs in again on its connection is gone for no time at all.
+    thoughts_[absentee.seat] =
+        table_.venue().timeline.after(StandInSeconds, [&absentee, act = std::move(act)] {
+            if (isAbsent(absentee) && absentee.isIn())
+                act();
+        });
 }
 
 void Hand::send(const Entrant& entrant, unsigned char event, engine::ValueMap members) {

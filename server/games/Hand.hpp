@@ -51,6 +51,9 @@ public:
     /// The player has left the table. Deserting a hand costs a blow to each opponent still in it.
     void remove(const Player& player);
 
+    /// The player's connection has gone. Nobody waits for him: the house makes his moves until he is back.
+    void dropOut(const Player& player);
+
     /// What the whole table may know of the player's part in the hand.
     engine::ValueMap describe(const Player& player) const;
 
@@ -65,6 +68,7 @@ protected:
     virtual void open() = 0;
     virtual void onRequest(Entrant& entrant, const Request& request) = 0;
     virtual void onDesertion(Entrant& deserter) = 0;
+    virtual void onAbsence(Entrant&) {}
     virtual void onResume(const Entrant&) {}
     virtual engine::ValueMap publicState(const Entrant&) const { return {}; }
 
@@ -90,6 +94,12 @@ protected:
 
     /// Lets a computer player act after a pause of about that length, unless the hand is over by then.
     void think(const Entrant& computer, double seconds, std::function<void()> act);
+
+    /// A person who has no connection, and cannot answer.
+    static bool isAbsent(const Entrant& entrant);
+
+    /// Acts for an absent person after a moment, unless he is back by then or the hand is over.
+    void standIn(Entrant& absentee, std::function<void()> act);
 
     void send(const Entrant& entrant, unsigned char event, engine::ValueMap members);
     void sendDeal(const Entrant& entrant);

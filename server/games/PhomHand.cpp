@@ -24,6 +24,8 @@ void PhomHand::open() {
         announce(*entrant, Event::StartEatOrGetCard);
         if (entrant->player->isComputer())
             think(*entrant, Thinking, [this, entrant] { draw(*entrant); });
+        else if (isAbsent(*entrant))
+            onAbsence(*entrant);
     }
 }
 
@@ -41,6 +43,17 @@ void PhomHand::onResume(const Entrant& entrant) {
     sendDeal(entrant);
     if (mustDiscard(entrant))
         askForDiscard(entrant);
+}
+
+void PhomHand::onAbsence(Entrant& absentee) {
+    standIn(absentee, [this, &absentee] { playFor(absentee); });
+}
+
+void PhomHand::playFor(Entrant& absentee) {
+    if (isOpen_ && !drawn_.contains(absentee.seat))
+        draw(absentee);
+    if (mustDiscard(absentee))
+        discard(absentee, absentee.cards.front());
 }
 
 bool PhomHand::mustDiscard(const Entrant& entrant) const {

@@ -16,10 +16,13 @@ private:
     void open() override;
     void onRequest(Entrant& entrant, const Request& request) override;
     void onDesertion(Entrant&) override { finishOnceAllDiscarded(); }
+    void onAbsence(Entrant& absentee) override;
     void onResume(const Entrant& entrant) override;
     engine::ValueMap turnState(const Entrant*) const override { return {}; }
 
     bool mustDiscard(const Entrant& entrant) const;
+    /// Draws and discards for him, as the computer players do.
+    void playFor(Entrant& absentee);
     void draw(Entrant& entrant);
     void askForDiscard(const Entrant& entrant);
     void discard(Entrant& entrant, Card card);

@@ -27,6 +27,8 @@ void SamLocHand::beginPlay() {
         if (entrant->player->isComputer())
             think(*entrant, Thinking,
                   [this, entrant] { answer(*entrant, tactics::daresSam(rules(), Group(entrant->cards))); });
+        else if (isAbsent(*entrant))
+            declineFor(*entrant);
     }
 }
 
@@ -57,6 +59,13 @@ void SamLocHand::onDesertion(Entrant& deserter) {
         closeOnceAllAnswered();
 }
 
+void SamLocHand::onAbsence(Entrant& absentee) {
+    if (phase_ == Phase::Declaring)
+        declineFor(absentee);
+    else
+        SheddingHand::onAbsence(absentee);
+}
+
 engine::ValueMap SamLocHand::publicState(const Entrant& entrant) const {
     return joined(SheddingHand::publicState(entrant), {{"baoSamStatus", answerOf(entrant)}});
 }
@@ -80,6 +89,11 @@ void SamLocHand::answer(Entrant& entrant, bool declares) {
         declined_.insert(entrant.seat);
     announce(entrant, declares ? Event::BaoSam : Event::BoSam, {{"players", table().describePlayers()}});
     closeOnceAllAnswered();
+}
+
+/// As his silence would, at once.
+void SamLocHand::declineFor(Entrant& absentee) {
+    standIn(absentee, [this, &absentee] { answer(absentee, false); });
 }
 
 void SamLocHand::closeOnceAllAnswered() {

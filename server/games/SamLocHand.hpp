@@ -19,12 +19,14 @@ private:
     void onRequest(Entrant& entrant, const Request& request) override;
     void onPlayed(Entrant& entrant) override;
     void onDesertion(Entrant& deserter) override;
+    void onAbsence(Entrant& absentee) override;
     bool isAlarming() const override { return declarer_ != nullptr; }
     engine::ValueMap publicState(const Entrant& entrant) const override;
     engine::ValueMap turnState(const Entrant* viewer) const override;
 
     Answer answerOf(const Entrant& entrant) const;
     void answer(Entrant& entrant, bool declares);
+    void declineFor(Entrant& absentee);
     void closeOnceAllAnswered();
     void closeDeclarations();
     void scoreSam(Entrant& winner);

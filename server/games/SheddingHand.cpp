@@ -78,6 +78,11 @@ void SheddingHand::onDesertion(Entrant& deserter) {
     }
 }
 
+void SheddingHand::onAbsence(Entrant& absentee) {
+    if (&absentee == inTurn_)
+        standInOnTurn(absentee);
+}
+
 void SheddingHand::onResume(const Entrant& entrant) {
     // The restore frame has no place for the card that must be played.
     if (&entrant == inTurn_ && requiredCard_.isValid())
@@ -175,6 +180,8 @@ void SheddingHand::giveTurn(Entrant& entrant) {
     startClock(table().settings().turnSeconds, [this] { playForAbsentee(); });
     if (entrant.player->isComputer())
         think(entrant, Thinking, [this, &entrant] { playAsComputer(entrant); });
+    else if (isAbsent(entrant))
+        standInOnTurn(entrant);
 }
 
 void SheddingHand::moveOn() {
@@ -212,6 +219,14 @@ void SheddingHand::playForAbsentee() {
         play(*inTurn_, Group(lowestCard(*inTurn_)));
     else
         pass(*inTurn_);
+}
+
+/// He plays as a time-out would, at once.
+void SheddingHand::standInOnTurn(Entrant& absentee) {
+    standIn(absentee, [this, &absentee] {
+        if (&absentee == inTurn_)
+            playForAbsentee();
+    });
 }
 
 bool SheddingHand::isLegal(const Entrant& entrant, const Group& cards) const {

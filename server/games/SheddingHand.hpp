@@ -27,6 +27,7 @@ protected:
 
     void onRequest(Entrant& entrant, const Request& request) override;
     void onDesertion(Entrant& deserter) override;
+    void onAbsence(Entrant& absentee) override;
     void onResume(const Entrant& entrant) override;
     engine::ValueMap publicState(const Entrant& entrant) const override;
     engine::ValueMap turnState(const Entrant* viewer) const override;
@@ -57,6 +58,7 @@ private:
     void moveOn();
     void playAsComputer(Entrant& computer);
     void playForAbsentee();
+    void standInOnTurn(Entrant& absentee);
 
     bool isLegal(const Entrant& entrant, const Group& cards) const;
     void play(Entrant& entrant, const Group& cards);

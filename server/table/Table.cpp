@@ -121,6 +121,8 @@ void Table::dropOut(Player& player) {
     });
     if (place.isReady)
         setReady(player, false);
+    if (hand_)
+        hand_->dropOut(player);
 }
 
 void Table::bringBack(Player& player) {

@@ -122,13 +122,14 @@ TEST_F(RealClient, ComesBackToItsTurnAfterTheConnectionIsCut) {
     TableManager::getInstance()->requestQuickJoin(GameType::ThirteenCounter, RoomIndex::Common);
     ASSERT_TRUE(waitUntil([this] { return me->isInTurn(); }, 10));
 
+    // Back within the moment before the house moves for an absent player.
     server.cutConnection(Name);
     TableManager::getInstance()->leftTable();
-    server.advance(10);
+    server.advance(0.5);
     connect();
     LoginServerManager::getInstance()->login();
     ASSERT_TRUE(waitUntil([this] { return me->isInTurn(); }, 2));
-    EXPECT_NEAR(me->getCurrentTimeOut(), 19, 1);
+    EXPECT_NEAR(me->getCurrentTimeOut(), 29, 1);
 
     EXPECT_TRUE(waitUntil([this] { return me->getRequireCards() == cards("3s"); }, 2));
     playToTheEnd();

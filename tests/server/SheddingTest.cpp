@@ -219,5 +219,42 @@ TEST_F(Shedding, ARestoreDuringTheDeclarationsKeepsTheAnswersAndSilenceDeclines)
     EXPECT_EQ(at(last(Event::EndBaoSam), "players.2.baoSamStatus"), 2);
 }
 
+TEST_F(Shedding, TheTurnOfAPlayerWhoseConnectionHasGonePassesAtOnceAndHeComesBackToTheHand) {
+    Table& here = gather(Thirteen, 3);
+    deal({{1, "3s 4s"}});
+    house->disconnect(seat(2).connection);
+    ASSERT_TRUE(play(1, "3s"));
+    wait(2);
+    EXPECT_THAT(heard(Event::Pass, 3), SizeIs(1));
+    EXPECT_EQ(numberAt(last(Event::Pass, 3), "playerIdx"), 2);
+
+    Client& back = connect("player2");
+    back.signIn(ModuleType::Author::Login);
+    wait(1);
+    EXPECT_EQ(cardsAt(back.last(here.zone(), Event::ReConect), "playerCards"),
+              here.hand()->entrantOf(back.player())->cards);
+    script({"3", "1 4s"});
+    wait(10);
+    EXPECT_THAT(heard(Event::Pass, 3), SizeIs(2)) << "his turn waits for him again";
+    back.move(Event::Pass);
+    EXPECT_THAT(heard(Event::Pass, 3), SizeIs(3));
+}
+
+TEST_F(Shedding, NoGameWaitsForPlayersWhoseConnectionsHaveGone) {
+    // Each would take ten minutes or more if every turn ran out its clock.
+    const std::pair<GameType, double> cases[] = {
+        {Thirteen, 200}, {SamLoc, 200}, {ChinesePoker, 5}, {Phom, 5}};
+    for (const auto& [game, seconds] : cases) {
+        SCOPED_TRACE(static_cast<int>(game));
+        restart();
+        Table& here = gather(game, 3);
+        deal();
+        for (int number = 1; number <= 3; ++number)
+            house->disconnect(seat(number).connection);
+        wait(seconds);
+        EXPECT_TRUE(!here.hand() || here.hand()->isOver());
+    }
+}
+
 }  // namespace
 }  // namespace korvani::server
