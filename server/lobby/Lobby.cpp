@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "Classes/net/Code.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "server/Venue.hpp"
+#include "server/games/Terms.hpp"
 
 namespace korvani::server {
 namespace {
@@ -80,14 +82,16 @@ void Lobby::join(Player& player, const Request& request) {
 }
 
 void Lobby::quickJoin(Player& player, const Request& request) {
-    const Room* room = roomOf(request);
+    Room* room = roomOf(request);
     const std::vector<Table*> open = room ? openTables(*room, player) : std::vector<Table*>();
-    if (open.empty())
+    Table* table = open.empty() ? nullptr : std::ranges::min(open, {}, quickPlayOrder);
+    if (!table && room && couldSitAtANewTable(player, *room))
+        table = &room->openTable(venue_);
+    if (!table)
         return player.send(request.reply(Code::NoMatchTable));
 
-    Table& table = *std::ranges::min(open, {}, quickPlayOrder);
-    seat(player, table, request);
-    table.readySoon(player);
+    seat(player, *table, request);
+    table->readySoon(player);
 }
 
 void Lobby::listInvitable(Player& player, const Request& request) const {
@@ -120,6 +124,16 @@ const Room* Lobby::roomOf(const Request& request) const {
         return GameTypeHelper::getModuleByType(room.game) == zone && static_cast<int>(room.index) == index;
     });
     return found == rooms_.end() ? nullptr : &*found;
+}
+
+Room* Lobby::roomOf(const Request& request) {
+    return const_cast<Room*>(std::as_const(*this).roomOf(request));
+}
+
+/// Without this, one who cannot pay for the room would open a table with every request.
+bool Lobby::couldSitAtANewTable(const Player& player, const Room& room) {
+    const bool isPlaying = player.table && player.table->isPlaying(player);
+    return !isPlaying && player.chips >= room.lowestBet * termsOf(room.game).betsToPlay;
 }
 
 void Lobby::seat(Player& player, Table& table, const Request& request) {

@@ -24,6 +24,10 @@ public:
 
 private:
     const Room* roomOf(const Request& request) const;
+    Room* roomOf(const Request& request);
+
+    /// Whether a table that the room opens for him would take him.
+    static bool couldSitAtANewTable(const Player& player, const Room& room);
     void seat(Player& player, Table& table, const Request& request);
     void scheduleInvitations();
     void inviteSomewhere(Player& person);

@@ -56,6 +56,15 @@ TablePlan planFor(const Room& room, int id, const std::string& password) {
             occupancy.computers};
 }
 
+/// Open, and filled by the computer players as a person's company, as any table is.
+TablePlan planOnDemand(const Room& room) {
+    TablePlan plan;
+    plan.settings.bet = room.lowestBet;
+    if (room.game == GameType::ChinesePoker)
+        plan.settings.turnSeconds = ArrangingSeconds;
+    return plan;
+}
+
 }  // namespace
 
 Room::Room(Venue& venue, GameType game, RoomIndex index)
@@ -74,6 +83,13 @@ Room::~Room() = default;
 
 Table* Room::table(long long id) const {
     return id >= 1 && id <= std::ssize(tables) ? tables[id - 1].get() : nullptr;
+}
+
+Table& Room::openTable(Venue& venue) {
+    const int id = static_cast<int>(tables.size()) + 1;
+    tables.push_back(std::make_unique<Table>(venue, *this, id));
+    tables.back()->arrange(planOnDemand(*this));
+    return *tables.back();
 }
 
 engine::ValueMap Room::describe() const {

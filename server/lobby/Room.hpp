@@ -22,6 +22,10 @@ struct Room {
     /// Tables are numbered from 1, as the client numbers the rows of its list. Null for any other id.
     Table* table(long long id) const;
 
+    /// Adds an empty table at the lowest bet, when quick play has found no seat. It stays for good, so that
+    /// the ids of the others never change.
+    Table& openTable(Venue& venue);
+
     /// The room's address and limits, as the table list and the restore carry them.
     engine::ValueMap describe() const;
     void sendTableList(Player& player) const;

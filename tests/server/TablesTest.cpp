@@ -210,6 +210,32 @@ TEST_F(Tables, QuickPlayDealsWithinSecondsInEveryGameAndBringsPeopleTogether) {
     EXPECT_TRUE(coming.player().table->isPlaying(coming.player()));
 }
 
+TEST_F(Tables, QuickPlaySeatsEverybodyWhoCanPayByOpeningTables) {
+    const Room& room = house->lobby().room(Thirteen, RoomIndex::Common);
+    std::set<const Table*> used;
+    for (int number = 0; number < 300; ++number) {
+        Client& client = signUp("player_" + std::to_string(number));
+        ASSERT_EQ(quickJoin(client, Thirteen), Code::Success) << number;
+        used.insert(client.player().table);
+        wait(0.1);
+    }
+    EXPECT_GT(used.size(), 24u);
+    for (const Table* table : used)
+        EXPECT_LE(std::ssize(table->players()), table->settings().maxPlayers);
+
+    const std::size_t count = room.tables.size();
+    Client& pauper = signUp("pauper");
+    pauper.player().chips = 999;
+    EXPECT_EQ(quickJoin(pauper, Thirteen), Code::NoMatchTable);
+    EXPECT_EQ(room.tables.size(), count) << "nobody opens tables that he cannot sit at";
+
+    Client& latecomer = signUp("latecomer");
+    ASSERT_EQ(quickJoin(latecomer, Thirteen), Code::Success);
+    latecomer.ask(SelectModule, Select::Data, room.describe());
+    const Frame list = latecomer.last(SelectModule, Select::Data);
+    EXPECT_EQ(at(list, "body.tables").getIf<engine::ValueVector>()->size(), room.tables.size());
+}
+
 TEST_F(Tables, ComputerPlayersInviteAndAccept) {
     config.invitationSeconds = 60;
     restart();
