@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -11,9 +12,17 @@ constexpr const char* RatioCounter = "ratio";
 constexpr const char* CountCounter = "count";
 constexpr const char* WallTimeCounter = "wall time";
 
-/// In seconds, as a ratio or as a count, by the name of the figure.
-std::map<std::string, double>& limits() {
-    static std::map<std::string, double> byName;
+struct Limit {
+    /// In seconds, as a ratio or as a count.
+    double value;
+    bool isFloor = false;
+
+    bool isMetBy(double measured) const { return isFloor ? measured >= value : measured <= value; }
+};
+
+/// By the name of the figure.
+std::map<std::string, Limit>& limits() {
+    static std::map<std::string, Limit> byName;
     return byName;
 }
 
@@ -22,7 +31,7 @@ std::string spellRatio(double ratio) {
 }
 
 std::string spellCount(double count) {
-    return engine::format("%.0f   ", count);
+    return engine::format(count == std::floor(count) ? "%.0f   " : "%.1f   ", count);
 }
 
 std::string spellTime(double seconds) {
@@ -66,13 +75,14 @@ private:
 
     void report(const Run& run) {
         const std::string& name = run.run_name.function_name;
-        const double limit = limits().at(name);
+        const Limit& limit = limits().at(name);
         const double measured = measurementOf(run);
         const auto spell = run.counters.contains(RatioCounter)   ? spellRatio
                            : run.counters.contains(CountCounter) ? spellCount
                                                                  : spellTime;
-        const bool met = !run.error_occurred && measured <= limit;
-        printRow(name, spell(measured), spell(limit), met ? "ok" : "MISSED " + run.error_message);
+        const bool met = !run.error_occurred && limit.isMetBy(measured);
+        printRow(name, spell(measured), (limit.isFloor ? "min " : "") + spell(limit.value),
+                 met ? "ok" : "MISSED " + run.error_message);
         allMet_ = allMet_ && met;
     }
 
@@ -86,7 +96,12 @@ Figure::Figure(const std::string& name, std::chrono::duration<double> limit,
     : Figure(name, limit.count(), measure) {}
 
 Figure::Figure(const std::string& name, double greatestRatio, void (*measure)(benchmark::State&)) {
-    limits()[name] = greatestRatio;
+    limits()[name] = {greatestRatio};
+    benchmark::RegisterBenchmark(name.c_str(), measure);
+}
+
+Figure::Figure(const std::string& name, AtLeast least, void (*measure)(benchmark::State&)) {
+    limits()[name] = {least.count, true};
     benchmark::RegisterBenchmark(name.c_str(), measure);
 }
 
@@ -96,6 +111,10 @@ void reportRatio(benchmark::State& state, double ratio) {
 
 void reportCount(benchmark::State& state, std::size_t count) {
     state.counters[CountCounter] = static_cast<double>(count);
+}
+
+void reportAmount(benchmark::State& state, double amount) {
+    state.counters[CountCounter] = amount;
 }
 
 void reportWallTime(benchmark::State& state, std::chrono::duration<double> time) {
