@@ -1,12 +1,6 @@
-#include <csignal>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "tests/server/HouseFixture.hpp"
 #include "tests/support/ScratchFolder.hpp"
-#include "tests/support/desktop/Process.hpp"
+#include "tests/support/WriteLock.hpp"
 
 namespace korvani::server {
 namespace {
@@ -19,44 +13,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::ThrowsMessage;
-
-/// Another program that holds the accounts' file for writing, as a backup or a shell would, until released.
-class WriteLock {
-public:
-    explicit WriteLock(const std::string& path) {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        shell_ = fork();
-        if (shell_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(ends[0], STDIN_FILENO);
-            close(ends[1]);
-            execlp("sqlite3", "sqlite3", path.c_str(), nullptr);
-            _exit(EXIT_FAILURE);
-        }
-        close(ends[0]);
-        input_ = ends[1];
-        const std::string command = "BEGIN IMMEDIATE;\n";
-        EXPECT_EQ(write(input_, command.data(), command.size()), std::ssize(command));
-
-        Database probe(path);
-        EXPECT_TRUE(test::eventually([&] { return !probe.transaction([] { return true; }); }));
-    }
-    WriteLock(const WriteLock&) = delete;
-    ~WriteLock() { release(); }
-
-    /// The shell ends with its input, and lets go of the file.
-    void release() {
-        if (input_ < 0)
-            return;
-        close(std::exchange(input_, -1));
-        waitpid(shell_, nullptr, 0);
-    }
-
-private:
-    pid_t shell_ = -1;
-    int input_ = -1;
-};
 
 class Accounts : public HouseFixture {
 protected:
@@ -200,7 +156,7 @@ TEST_F(Accounts, AResultWaitsWhileAnotherProgramHoldsTheFileAndIsShownOnceStored
     guest.join(second);
     wait(2);
 
-    WriteLock lock(config.database);
+    test::WriteLock lock(config.database);
     deal({{1, instantWin}});
     dealer.stack({{2, instantWin}});
     guest.setReady();

@@ -102,12 +102,12 @@ std::size_t Crowd::seated() const {
 double Crowd::replySeconds(double fraction) const {
     const auto wanted = static_cast<std::size_t>(fraction * static_cast<double>(replyCount_));
     std::size_t counted = 0;
-    for (std::size_t bucket = 0; bucket < ReplyBuckets; ++bucket) {
-        counted += replies_[bucket];
-        if (counted > wanted)
-            return static_cast<double>(bucket + 1) * 1e-6;
-    }
-    return static_cast<double>(ReplyBuckets) * 1e-6;
+    std::size_t bucket = 0;
+    while (bucket < ReplyBuckets - 1 && (counted += replies_[bucket]) <= wanted)
+        ++bucket;
+    // The upper end of the bucket.
+    return bucket < FineBuckets ? static_cast<double>(bucket + 1) * 1e-6
+                                : static_cast<double>(bucket - FineBuckets + 1) * 1e-3;
 }
 
 void Crowd::forgetReplies() {
@@ -170,7 +170,8 @@ void Crowd::send(Member& member, unsigned char module, unsigned char action,
 
     // The house answers at once, so this is when the answer leaves.
     const auto micros = static_cast<std::size_t>((realSeconds() - tickStart_) * 1e6);
-    ++replies_[std::min(micros, ReplyBuckets - 1)];
+    const std::size_t bucket = micros < FineBuckets ? micros : FineBuckets + micros / 1000;
+    ++replies_[std::min(bucket, ReplyBuckets - 1)];
     ++replyCount_;
 }
 

@@ -48,8 +48,9 @@ private:
     void send(Member& member, unsigned char module, unsigned char action, const engine::ValueMap& members);
     void hear(Member& member, const server::Frame& frame);
 
-    /// Buckets of one microsecond, and the slowest in the last.
-    static constexpr std::size_t ReplyBuckets = 50'000;
+    /// Of a microsecond to 10 ms, then of a millisecond to 10 s; the slowest are in the last.
+    static constexpr std::size_t FineBuckets = 10'000;
+    static constexpr std::size_t ReplyBuckets = 2 * FineBuckets;
 
     std::unique_ptr<server::House> house_;
     std::vector<Member> members_;
