@@ -39,6 +39,8 @@ void ChinesePokerHand::open() {
     for (Entrant* entrant : contenders()) {
         if (entrant->player->isComputer())
             think(*entrant, Thinking, [this, entrant] { setDone(*entrant, true); });
+        else if (isAbsent(*entrant))
+            onAbsence(*entrant);
     }
     compareOnceAllDone();
 }
@@ -55,8 +57,12 @@ void ChinesePokerHand::onDesertion(Entrant&) {
     compareOnceAllDone();
 }
 
+/// His last arrangement is done, or the house arranges an untouched hand.
 void ChinesePokerHand::onAbsence(Entrant& absentee) {
-    standIn(absentee, [this] { compareOnceAllDone(); });
+    standIn(absentee, [this, &absentee] {
+        if (isOpen_ && !done_.contains(absentee.seat))
+            setDone(absentee, true);
+    });
 }
 
 engine::ValueMap ChinesePokerHand::publicState(const Entrant& entrant) const {
@@ -101,10 +107,7 @@ void ChinesePokerHand::setDone(Entrant& entrant, bool done) {
 
 void ChinesePokerHand::compareOnceAllDone() {
     const std::vector<Entrant*> players = contenders();
-    // Nobody waits for a player who has gone: his last arrangement counts.
-    const auto isDone = [this](const Entrant* entrant) {
-        return done_.contains(entrant->seat) || isAbsent(*entrant);
-    };
+    const auto isDone = [this](const Entrant* entrant) { return done_.contains(entrant->seat); };
     if (isOpen_ && (players.size() < 2 || std::ranges::all_of(players, isDone)))
         compare();
 }
