@@ -1,5 +1,6 @@
 #include "server/accounts/Ledger.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.hpp"
@@ -7,7 +8,10 @@
 namespace korvani::server {
 namespace {
 
-constexpr double RetrySeconds = 0.25;
+/// The wait between two tries doubles up to the longest, so that a file that stays unusable (a full disk)
+/// does not fill the log.
+constexpr double FirstRetrySeconds = 0.25;
+constexpr double LongestRetrySeconds = 2;
 
 /// At the end there is nothing left to keep waiting.
 constexpr int PatienceAtTheEnd = 10'000;
@@ -34,9 +38,10 @@ void Ledger::record(std::vector<Roster::Outcome> outcomes, std::function<void()>
 void Ledger::storeWhatCan() {
     while (!entries_.empty()) {
         if (!roster_.storeHand(entries_.front().outcomes)) {
-            if (!std::exchange(isHeldUp_, true))
-                engine::log::warning("database: busy, so the results of hands wait until it is free");
-            retry_ = timeline_.after(RetrySeconds, [this] { storeWhatCan(); });
+            if (retrySeconds_ == 0)
+                engine::log::warning("database: the results of hands wait until they can be stored");
+            retrySeconds_ = std::clamp(2 * retrySeconds_, FirstRetrySeconds, LongestRetrySeconds);
+            retry_ = timeline_.after(retrySeconds_, [this] { storeWhatCan(); });
             return;
         }
         const std::function<void()> onStored = std::move(entries_.front().onStored);
@@ -44,7 +49,7 @@ void Ledger::storeWhatCan() {
         if (onStored)
             onStored();
     }
-    if (std::exchange(isHeldUp_, false))
+    if (std::exchange(retrySeconds_, 0) > 0)
         engine::log::info("database: every result is stored");
 }
 

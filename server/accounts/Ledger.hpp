@@ -38,7 +38,9 @@ private:
     Timeline& timeline_;
     std::deque<Entry> entries_;
     Timer retry_;
-    bool isHeldUp_ = false;
+
+    /// 0 while nothing has failed.
+    double retrySeconds_ = 0;
 };
 
 }  // namespace korvani::server

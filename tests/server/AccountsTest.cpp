@@ -168,7 +168,7 @@ TEST_F(Accounts, AResultWaitsWhileAnotherProgramHoldsTheFileAndIsShownOnceStored
     EXPECT_EQ(redeem(host, "QUELNY"), Code::Unknown);
 
     lock.release();
-    wait(1);
+    wait(3);
     EXPECT_EQ(numberAt(seat(2).last(zone, Event::InstantWin), "players.2.coin"),
               config.startingChips - 4 * Bet);
     EXPECT_EQ(numberAt(host.last(zone, Event::InstantWin), "players.2.winCoin"), 4 * Bet);
