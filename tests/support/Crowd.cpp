@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "Classes/net/JsonUtils.hpp"
 #include "Classes/net/ModuleType.hpp"
@@ -129,39 +130,47 @@ void Crowd::tick() {
 void Crowd::act(Member& member) {
     server::Venue& venue = house_->venue();
     member.nextMove = venue.timeline.now() + BetweenHands;
+    member.isConnected = true;
     server::Player* player = venue.roster.find(member.name);
+    if (!member.isSignedIn)
+        return signIn(member, player != nullptr);
+    if (!player->table)
+        return send(member, SelectModule, Select::QuickJoin,
+                    {{"zoneId", GameTypeHelper::getModuleByType(member.game)}, {"roomId", 0}});
+    if (std::exchange(member.hasTurn, false))
+        return move(member, *player);
+    if (!player->table->hand() && !isWindingDown_)
+        prepare(member, *player);
+}
+
+void Crowd::signIn(Member& member, bool hasAccount) {
     const engine::ValueMap identity{{"playerId", member.name},
                                     {"socialId", "id of " + member.name},
                                     {"playerType", "Google"},
                                     {"avatar", "7"}};
+    send(member, ModuleType::Author, hasAccount ? ModuleType::Author::Login : ModuleType::Author::Register,
+         identity);
+}
 
-    member.isConnected = true;
-    if (!member.isSignedIn)
-        return send(member, ModuleType::Author,
-                    player ? ModuleType::Author::Login : ModuleType::Author::Register, identity);
-    if (!player->table)
-        return send(member, SelectModule, Select::QuickJoin,
-                    {{"zoneId", GameTypeHelper::getModuleByType(member.game)}, {"roomId", 0}});
-
-    server::Table& table = *player->table;
-    const engine::ValueMap address = table.address();
-    if (member.hasTurn) {
-        member.hasTurn = false;
-        const server::Entrant* entrant = table.hand() ? table.hand()->entrantOf(*player) : nullptr;
-        if (!entrant || entrant->cards.empty())
-            return;
-        if (!member.leads)
-            return send(member, table.zone(), Event::Pass, address);
-        const Card lowest = std::ranges::min(entrant->cards, {}, &Card::getIndex);
-        return send(member, table.zone(), Event::PlaceCards,
-                    server::joined(address, {{"cards", std::vector{lowest.getIndex()}}}));
-    }
-    if (table.hand() || isWindingDown_)
+void Crowd::move(Member& member, const server::Player& player) {
+    const server::Table& table = *player.table;
+    const server::Entrant* entrant = table.hand() ? table.hand()->entrantOf(player) : nullptr;
+    if (!entrant || entrant->cards.empty())
         return;
-    if (table.host() == player)
-        send(member, TableModule, Control::Begin, address);
-    else if (!table.isReady(*player))
-        send(member, TableModule, Control::Ready, server::joined(address, {{"ready", true}}));
+    if (!member.leads)
+        return send(member, table.zone(), Event::Pass, table.address());
+    const Card lowest = std::ranges::min(entrant->cards, {}, &Card::getIndex);
+    send(member, table.zone(), Event::PlaceCards,
+         server::joined(table.address(), {{"cards", std::vector{lowest.getIndex()}}}));
+}
+
+/// Between two hands.
+void Crowd::prepare(Member& member, const server::Player& player) {
+    const server::Table& table = *player.table;
+    if (table.host() == &player)
+        send(member, TableModule, Control::Begin, table.address());
+    else if (!table.isReady(player))
+        send(member, TableModule, Control::Ready, server::joined(table.address(), {{"ready", true}}));
 }
 
 void Crowd::send(Member& member, unsigned char module, unsigned char action,

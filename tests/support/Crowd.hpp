@@ -45,6 +45,9 @@ private:
 
     void tick();
     void act(Member& member);
+    void signIn(Member& member, bool hasAccount);
+    void move(Member& member, const server::Player& player);
+    void prepare(Member& member, const server::Player& player);
     void send(Member& member, unsigned char module, unsigned char action, const engine::ValueMap& members);
     void hear(Member& member, const server::Frame& frame);
 
