@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/Value.hpp"
+
 namespace korvani {
 
 /// Signs the local player in to the game server. The answers come as `event::LoginServerResult` and
@@ -22,10 +26,20 @@ public:
     /// Asks for the name of `AccountManager::getInputUsername()`.
     void registerAccount();
 
+    /// Whether a login, check or register request has gone out on the present connection and has had no
+    /// reply. Its reply could not be told from that of a request sent after it.
+    bool awaitsReply() const;
+    /// Told of every reply to those three.
+    void onReply() { awaitedOn_.reset(); }
+
 private:
     LoginServerManager() = default;
 
+    /// Sends one of the three requests that a reply to the login answers.
+    void ask(unsigned char action, const engine::ValueMap& params = {});
+
     bool loggedIn_ = false;
+    std::optional<unsigned> awaitedOn_;  ///< The connection of the request that awaits its reply.
 };
 
 }  // namespace korvani
