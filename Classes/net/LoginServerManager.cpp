@@ -23,6 +23,12 @@ LoginServerManager* LoginServerManager::getInstance() {
     return &instance;
 }
 
+void LoginServerManager::updateStatus(bool loggedIn) {
+    loggedIn_ = loggedIn;
+    if (loggedIn)
+        loggingOut_ = false;
+}
+
 bool LoginServerManager::isRegister() const {
     return !me()->getThirdPartyId().empty() && me()->isUserNameValidate();
 }

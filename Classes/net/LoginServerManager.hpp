@@ -14,7 +14,12 @@ public:
 
     /// What the screens last said with `updateStatus`.
     bool isLogin() const { return loggedIn_; }
-    void updateStatus(bool loggedIn) { loggedIn_ = loggedIn; }
+    void updateStatus(bool loggedIn);
+
+    /// From the player's request to log out until the next login, unless the server refuses it. A restore
+    /// of the table meanwhile would show a table that is about to be left.
+    bool isLoggingOut() const { return loggingOut_; }
+    void setLoggingOut(bool loggingOut) { loggingOut_ = loggingOut; }
 
     /// Whether the local player has both a social id and a user name.
     bool isRegister() const;
@@ -39,6 +44,7 @@ private:
     void ask(unsigned char action, const engine::ValueMap& params = {});
 
     bool loggedIn_ = false;
+    bool loggingOut_ = false;
     std::optional<unsigned> awaitedOn_;  ///< The connection of the request that awaits its reply.
 };
 
