@@ -3,6 +3,7 @@
 #include "Classes/model/AccountManager.hpp"
 #include "Classes/net/ModuleManager.hpp"
 #include "Classes/net/ModuleType.hpp"
+#include "Classes/net/SocketClient.hpp"
 
 namespace korvani {
 namespace {
@@ -22,16 +23,22 @@ LoginServerManager* LoginServerManager::getInstance() {
     return &instance;
 }
 
+void LoginServerManager::updateStatus(bool loggedIn) {
+    loggedIn_ = loggedIn;
+    if (loggedIn)
+        loggingOut_ = false;
+}
+
 bool LoginServerManager::isRegister() const {
     return !me()->getThirdPartyId().empty() && me()->isUserNameValidate();
 }
 
 void LoginServerManager::checkRegister() {
-    request(ModuleType::Author::CheckRegister);
+    ask(ModuleType::Author::CheckRegister);
 }
 
 void LoginServerManager::login() {
-    request(ModuleType::Author::Login);
+    ask(ModuleType::Author::Login);
 }
 
 void LoginServerManager::logout() {
@@ -39,7 +46,19 @@ void LoginServerManager::logout() {
 }
 
 void LoginServerManager::registerAccount() {
-    request(ModuleType::Author::Register, {{"username", AccountManager::getInstance()->getInputUsername()}});
+    ask(ModuleType::Author::Register, {{"username", AccountManager::getInstance()->getInputUsername()}});
+}
+
+bool LoginServerManager::awaitsReply() const {
+    const SocketClient* socket = SocketClient::getInstance();
+    return socket->isAvaliable() && awaitedOn_ == socket->connectionNumber();
+}
+
+void LoginServerManager::ask(unsigned char action, const engine::ValueMap& params) {
+    const SocketClient* socket = SocketClient::getInstance();
+    if (socket->isAvaliable())
+        awaitedOn_ = socket->connectionNumber();
+    request(action, params);
 }
 
 }  // namespace korvani

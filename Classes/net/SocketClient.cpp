@@ -51,6 +51,7 @@ void SocketClient::abandon() {
 void SocketClient::reconect() {
     disconect();
     connecting_ = true;
+    ++connections_;
     link_ = dialer_ ? dialer_(*this) : std::make_unique<WebSocketLink>(*this);
 }
 

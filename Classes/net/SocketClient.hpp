@@ -37,6 +37,9 @@ public:
     /// The outcome of the last `reconect` is still open.
     bool isConnecting() const { return connecting_; }
 
+    /// Counts the connections started, so that what went out on one can be told from the next.
+    unsigned connectionNumber() const { return connections_; }
+
     /// Drops the frame while the connection is not open.
     void send(const std::string& frame);
 
@@ -51,6 +54,7 @@ private:
     Dialer dialer_;
     std::unique_ptr<Link> link_;
     bool connecting_ = false;
+    unsigned connections_ = 0;
 };
 
 }  // namespace korvani

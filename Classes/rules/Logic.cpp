@@ -170,8 +170,11 @@ std::vector<Group> Logic::findRuns(const Group& hand, int length, int width) con
         const auto last = first + length - 1;
         if (!std::all_of(first, last + 1, [&](RankType rank) { return steps.contains(rank); }))
             continue;
-        Group& run = runs.emplace_back(steps.at(*last).strongest);
+        Group run = steps.at(*last).strongest;
         std::for_each(first, last, [&](RankType rank) { run.add(steps.at(rank).weakest); });
+        // A rank that comes twice in the list gives its cards once: such a run is short.
+        if (run.getSize() == length * width)
+            runs.push_back(std::move(run));
     }
     return runs;
 }

@@ -14,6 +14,7 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <curl/curl.h>
 
+#include "engine/base/Clock.hpp"
 #include "engine/base/Limits.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MainLoop.hpp"
@@ -26,7 +27,13 @@ namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
-constexpr std::chrono::seconds ConnectTimeout{15};
+// On the engine's clock. After a time in the background, what the peer sent meanwhile is taken in before
+// these are looked at, so the time away does not count as its silence.
+constexpr double OpenSeconds = 10;
+constexpr double PingSeconds = 5;
+constexpr int SilenceSeconds = 15;
+
+/// On the worker's own clock, since nobody waits for it: the socket has reported its close already.
 constexpr std::chrono::seconds CloseTimeout{5};
 
 /// The thread that carries every connection.
@@ -105,7 +112,6 @@ public:
         if (!address)
             return end("not a ws:// address", Error::BadAddress);
         address_ = *address;
-        endAfter(ConnectTimeout);
         resolver_.async_resolve(address_.bareHost(), address_.port, then(&Connection::connect));
     }
 
@@ -121,9 +127,17 @@ public:
         if (phase_ != Phase::Open)
             return shutDown();
         phase_ = Phase::Closing;
-        endAfter(CloseTimeout);
+        dropAfter(CloseTimeout);
         if (outbox_.empty())
             writeNext();
+    }
+
+    /// A transport ping, which the peer's WebSocket answers by itself. One at a time: a peer that has not
+    /// read the last is not asked again.
+    void ping() {
+        if (phase_ != Phase::Open || std::exchange(pinging_, true))
+            return;
+        stream_.async_ping({}, [self = shared_from_this()](ErrorCode) { self->pinging_ = false; });
     }
 
 private:
@@ -149,17 +163,15 @@ private:
         stream_.next_layer().set_option(Tcp::no_delay(true), ignored);
         stream_.read_message_max(limits::MessageBytes);
         stream_.auto_fragment(false);
+        // A pong, or any other frame from the peer, shows that it is still there.
+        stream_.control_callback([this](beast::websocket::frame_type, beast::string_view) { tellHeard(); });
         stream_.async_handshake(address_.host + ':' + address_.port, address_.target,
                                 then(&Connection::opened));
     }
 
     void opened() {
         phase_ = Phase::Open;
-        deadline_.cancel();
-        notify([](WebSocket& socket) {
-            socket.state_ = State::Open;
-            socket.delegate_.onOpen(socket);
-        });
+        notify([](WebSocket& socket) { socket.opened(); });
         readNext();
     }
 
@@ -167,6 +179,7 @@ private:
 
     void received(std::size_t size) {
         notify([data = beast::buffers_to_string(inbox_.data())](WebSocket& socket) {
+            socket.heard();
             socket.delegate_.onMessage(socket, data);
         });
         inbox_.consume(size);
@@ -185,12 +198,16 @@ private:
         writeNext();
     }
 
-    void endAfter(std::chrono::seconds timeout) {
+    void dropAfter(std::chrono::seconds timeout) {
         deadline_.expires_after(timeout);
         deadline_.async_wait([self = shared_from_this()](ErrorCode cancelled) {
-            if (!cancelled && self->phase_ != Phase::Open)
-                self->end("no answer in time", Error::TimedOut);
+            if (!cancelled)
+                self->shutDown();
         });
+    }
+
+    void tellHeard() const {
+        notify([](WebSocket& socket) { socket.heard(); });
     }
 
     void end(const std::string& reason, Error error = Error::ConnectionFailed) {
@@ -198,11 +215,10 @@ private:
             return;
         shutDown();
         notify([reason, error](WebSocket& socket) {
+            if (socket.state_ != State::Open)
+                return socket.fail(reason, error);
             log::warning("WebSocket: " + reason);
-            if (socket.state_ == State::Open)
-                return socket.close();
-            socket.disconnect();
-            socket.delegate_.onError(socket, error);
+            socket.close();
         });
     }
 
@@ -230,6 +246,7 @@ private:
     beast::websocket::stream<Transport, false> stream_{Worker::context()};
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;  ///< The first is being written.
+    bool pinging_ = false;
 };
 
 WebSocket::WebSocket(Delegate& delegate, const std::string& url)
@@ -237,6 +254,10 @@ WebSocket::WebSocket(Delegate& delegate, const std::string& url)
       handle_(std::make_shared<WebSocket*>(this)),
       connection_(std::make_shared<Connection>(handle_)) {
     asio::post(Worker::context(), [connection = connection_, url] { connection->start(url); });
+    after(OpenSeconds, [](WebSocket& socket) {
+        if (socket.state_ == State::Connecting)
+            socket.fail("no answer in time", Error::TimedOut);
+    });
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only when memory has run out
@@ -258,6 +279,44 @@ void WebSocket::close() {
         return;
     disconnect();
     delegate_.onClose(*this);
+}
+
+void WebSocket::opened() {
+    state_ = State::Open;
+    keepAlive();
+    delegate_.onOpen(*this);
+}
+
+void WebSocket::heard() {
+    unansweredSince_.reset();
+}
+
+void WebSocket::keepAlive() {
+    after(PingSeconds, [](WebSocket& socket) {
+        if (socket.state_ != State::Open)
+            return;
+        if (socket.unansweredSince_ &&
+            clock::now() - *socket.unansweredSince_ >= SilenceSeconds * 1'000'000LL) {
+            log::warning("WebSocket: no answer for " + std::to_string(SilenceSeconds) + " s");
+            return socket.close();
+        }
+        socket.unansweredSince_ = socket.unansweredSince_.value_or(clock::now());
+        asio::post(Worker::context(), [connection = socket.connection_] { connection->ping(); });
+        socket.keepAlive();
+    });
+}
+
+void WebSocket::fail(const std::string& reason, Error error) {
+    log::warning("WebSocket: " + reason);
+    disconnect();
+    delegate_.onError(*this, error);
+}
+
+void WebSocket::after(double seconds, std::function<void(WebSocket&)> step) {
+    mainloop::postAfter(seconds, [handle = std::weak_ptr(handle_), step = std::move(step)] {
+        if (const auto socket = handle.lock())
+            step(**socket);
+    });
 }
 
 void WebSocket::disconnect() {

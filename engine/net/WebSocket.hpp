@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -10,6 +13,10 @@ namespace engine {
 ///
 /// A connection ends with exactly one notice, `onError` if it could not be opened and `onClose`
 /// otherwise, and nothing follows that. A notice may close or destroy the socket.
+///
+/// On the engine's clock, an attempt that has not opened within 10 s fails with `TimedOut`. An open socket
+/// pings the peer every 5 s, and closes once 15 s have passed since a ping that nothing from the peer has
+/// followed.
 class WebSocket {
 public:
     enum class State { Connecting, Open, Closed };
@@ -46,12 +53,21 @@ public:
 private:
     class Connection;
 
+    void opened();
+    /// Something came from the peer.
+    void heard();
+    void keepAlive();
+    void fail(const std::string& reason, Error error);
+    /// Runs `step` after that long on the engine's clock, unless the socket has ended by then.
+    void after(double seconds, std::function<void(WebSocket&)> step);
     void disconnect();
 
     Delegate& delegate_;
     State state_ = State::Connecting;
     std::shared_ptr<WebSocket*> handle_;  ///< Notices reach the socket only while this is held.
     std::shared_ptr<Connection> connection_;
+    std::optional<std::int64_t>
+        unansweredSince_;  ///< When the first ping went out that nothing has followed.
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.hpp"
 #include "engine/base/Limits.hpp"
 #include "engine/base/MainLoop.hpp"
 #include "engine/net/WebSocket.hpp"
@@ -34,6 +35,11 @@ public:
 
     void awaitNotices(std::size_t count) {
         EXPECT_TRUE(korvani::test::runMainLoopUntil([&] { return notices.size() >= count; }));
+    }
+
+    static void pass(double seconds) {
+        clock::advance(seconds);
+        mainloop::runPending();
     }
 
     korvani::test::LoopbackPeer peer;
@@ -127,6 +133,45 @@ TEST_F(WebSockets, AFailedConnectIsOneErrorAndNoClose) {
         socket->close();
         EXPECT_THAT(notices, ElementsAre("error"));
     }
+}
+
+TEST_F(WebSockets, AnAttemptThatHasNotOpenedInTenSecondsFails) {
+    start(peer.url("ws"));
+    auto server = peer.accept();
+    pass(9.9);
+    EXPECT_TRUE(notices.empty());
+    pass(0.1);
+    EXPECT_THAT(notices, ElementsAre("error"));
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+    EXPECT_TRUE(server.clientHangsUp());
+}
+
+TEST_F(WebSockets, ItPingsThePeerAndClosesOnceThePeerHasFallenSilent) {
+    auto server = open();
+    for (int answered = 1; answered <= 6; ++answered) {
+        pass(5);
+        EXPECT_EQ(server.readFrame(), (Frame{Opcode::Ping, ""}));
+        server.writeFrame(Opcode::Pong, "");
+        // Only so that the test knows the pong has been read.
+        server.writeFrame(Opcode::Text, "here");
+        awaitNotices(1 + answered);
+    }
+
+    // From the first ping that nothing follows, fifteen seconds.
+    for (int unanswered = 1; unanswered <= 3; ++unanswered) {
+        pass(5);
+        EXPECT_EQ(notices.back(), "here");
+    }
+    pass(5);
+    EXPECT_EQ(notices.back(), "close");
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+
+    // A ping still on its way when the next is due is not repeated, so there may be fewer than three.
+    Frame frame = server.readFrame();
+    EXPECT_EQ(frame.opcode, Opcode::Ping);
+    while (frame.opcode == Opcode::Ping)
+        frame = server.readFrame();
+    EXPECT_EQ(frame.opcode, Opcode::Close);
 }
 
 TEST_F(WebSockets, ACloseWhileConnectingDropsTheAttempt) {

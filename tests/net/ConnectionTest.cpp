@@ -5,6 +5,8 @@
 #include "Classes/net/NetworkManager.hpp"
 #include "Classes/net/SocketClient.hpp"
 #include "Classes/net/TaskManager.hpp"
+#include "engine/base/Clock.hpp"
+#include "engine/base/MainLoop.hpp"
 #include "platform/SettingsFile.hpp"
 #include "tests/support/EventLog.hpp"
 #include "tests/support/LoopbackPeer.hpp"
@@ -92,6 +94,27 @@ TEST_F(Connection, AListenerMayRetryFromInsideTheError) {
     EXPECT_EQ(nextEvents(), "ServerConectError");
     const PeerConnection server = acceptClient();
     EXPECT_EQ(nextEvents(), "ServerConected");
+}
+
+TEST_F(Connection, AServerThatNeverOpensIsAnErrorAndOneThatFallsSilentIsLost) {
+    const auto pass = [](double seconds) {
+        engine::clock::advance(seconds);
+        engine::mainloop::runPending();
+    };
+
+    client->reconect();
+    const PeerConnection unanswered = peer.accept();
+    pass(10);
+    EXPECT_EQ(events.take(), "ServerConectError");
+    EXPECT_FALSE(client->isConnecting());
+
+    client->reconect();
+    const PeerConnection silent = acceptClient();
+    EXPECT_EQ(nextEvents(), "ServerConected");
+    for (int ping = 0; ping < 4; ++ping)
+        pass(5);
+    EXPECT_EQ(events.take(), "ServerLostConnect");
+    EXPECT_FALSE(network->isConnect());
 }
 
 TEST_F(Connection, TheProbeRaisesItsEventAndThenCallsBack) {

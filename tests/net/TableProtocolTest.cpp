@@ -50,9 +50,34 @@ TEST_F(TableProtocol, PlayersComeGetReadyAndGo) {
     });
 
     EXPECT_EQ(seated(), "me binh chi");
-    EXPECT_EQ(seated(&GamerInfo::isReady), "chi");
+    EXPECT_EQ(seated(&GamerInfo::isReady), "me chi");
     EXPECT_FALSE(table().playing());
     EXPECT_TRUE(gamer("an").getCards().empty());
+}
+
+TEST_F(TableProtocol, AReadyReplyForAnEmptySeatIsTheLocalPlayers) {
+    struct Case {
+        Exchange reply;
+        bool ready;
+        bool playing;
+    };
+    const std::vector<Case> cases = {
+        {{34, 33, R"({"code":0,"body":{"playerIdx":9,"ready":true}})", "OnReadyState(true,1,0)"},
+         true,
+         false},
+        {{34, 33, R"({"code":0,"body":{"playerIdx":4,"ready":false}})", "OnReadyState(false,1,0)"},
+         false,
+         false},
+        // A refusal that names no seat leaves the flags as they were.
+        {{34, 33, R"({"code":8,"body":{"ready":true}})", "OnReadyState(true,1,8)"}, false, true},
+    };
+    for (const auto& [reply, ready, playing] : cases) {
+        me().setReady(false);
+        me().setPlaying(true);
+        expect(reply);
+        EXPECT_EQ(me().isReady(), ready) << reply.json;
+        EXPECT_EQ(me().isPlaying(), playing) << reply.json;
+    }
 }
 
 TEST_F(TableProtocol, AHandBeginsOnlyOnSuccessAtThisTable) {

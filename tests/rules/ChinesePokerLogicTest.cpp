@@ -65,6 +65,14 @@ TEST(ChinesePoker, OrdersGroupsByKindThenBySetsFromTheLargestDown) {
                              FoakAce, FoakNormal, FoakSingle, SeqInSuitNormal, SeqInSuitUp));
 }
 
+TEST(ChinesePoker, ARunHoldsEachRankOnce) {
+    const Group hand = group("As 2c 3d 4h 5s 6c 7d 8h 9s Tc Jd Qh Ks");
+    const std::string deck = spell({hand});
+    // Thirteen ranks make a run from each place in the rank list that starts one; fourteen make none.
+    EXPECT_EQ(spell(logic().getSequenceRanks(hand, 13, 1)), deck + " | " + deck + " | " + deck);
+    EXPECT_EQ(spell(logic().getSequenceRanks(hand, 14, 1)), "");
+}
+
 TEST(ChinesePoker, EachTablesAceOptionPlacesTheAceTwoStraights) {
     const char* aceToFive = "As 2c 3d 4h 5h";
     const char* twoToSix = "2c 3d 4h 5h 6s";

@@ -38,6 +38,14 @@ TEST(SamLoc, SuitsNeverDecideAndOnlyFourOfAKindBeatsATwo) {
     expectNeitherBeats(logic(), "2s 3s 4s", "2h 3h 4h");
 }
 
+TEST(SamLoc, ARunHoldsItsAceOnce) {
+    const Group hand = group("As 2c 3d 4h 5s 6c 7d 8h 9s Tc Jd Qh Ks");
+    const std::string deck = spell({hand});
+    // Thirteen ranks make a run from each place in the rank list that starts one; fourteen make none.
+    EXPECT_EQ(spell(logic().getSequenceRanks(hand, 13, 1)), deck + " | " + deck);
+    EXPECT_EQ(spell(logic().getSequenceRanks(hand, 14, 1)), "");
+}
+
 TEST(SamLoc, FindsTheFirstInstantWin) {
     expectFinds(logic(), {
                              {Instant, "3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh", "3h 4h 5h 6h 7h 8h 9h Th Jh Qh"},

@@ -4,6 +4,7 @@
 #include "Classes/lobby/gifts/GiftCodeDialog.hpp"
 #include "Classes/lobby/menus/FanPage.hpp"
 #include "Classes/model/Events.hpp"
+#include "Classes/net/LoginServerManager.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/RepeatGate.hpp"
 #include "Classes/ui/UIUtils.hpp"
@@ -37,6 +38,7 @@ void onGiftClicked() {
 void onLogoutClicked() {
     if (!acceptClick("LogoutClicked", 2 * RepeatGate::OneSecond))
         return;
+    LoginServerManager::getInstance()->setLoggingOut(true);
     WaitingDialog* waiting = WaitingDialog::openDialog();
     waiting->addShowEndedCallback([] { LoginNativeManager::getInstance()->logout(); });
     event::LogoutServerResult.listen(waiting, &WaitingDialog::hide);

@@ -87,8 +87,10 @@ void onServerLogout(bool ok) {
     // A double tap is answered twice.
     if (!LoginServerManager::getInstance()->isLogin())
         return;
-    if (!ok)
+    if (!ok) {
+        LoginServerManager::getInstance()->setLoggingOut(false);
         return toast("Đăng xuất không thành công");
+    }
     LoginServerManager::getInstance()->updateStatus(false);
     if (LoginNativeManager::getInstance()->isLogin())
         LoginNativeManager::getInstance()->logout();
@@ -106,6 +108,7 @@ void logOutOfServer() {
 
 void onLogoutClicked() {
     AnalyticHandler::getInstance()->logNoneGamePlay("Logout", "", 1);
+    LoginServerManager::getInstance()->setLoggingOut(true);
     logOutOfServer();
 }
 

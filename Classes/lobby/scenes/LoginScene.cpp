@@ -97,8 +97,9 @@ void goOnToServer(AccountType type, bool ok) {
     if (me()->getThirdPartyId().empty())
         return toast(format("Không lấy được username %s, nhờ bạn đăng nhập lại!", account.c_str()));
 
-    // The request would be dropped without a connection. A new one sends it when it opens.
-    if (SocketClient::getInstance()->isAvaliable())
+    // The request would be dropped without a connection. A new one sends it when it opens. So is one that
+    // still owes an earlier sign-in its reply replaced, lest that reply be taken for this one's.
+    if (SocketClient::getInstance()->isAvaliable() && !LoginServerManager::getInstance()->awaitsReply())
         LoginServerManager::getInstance()->checkRegister();
     else if (!SocketClient::getInstance()->isConnecting())
         connect();

@@ -17,6 +17,7 @@
 #include "Classes/model/TableManager.hpp"
 #include "Classes/model/TimeUtils.hpp"
 #include "Classes/net/Code.hpp"
+#include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/TaskManager.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/NotifySystem.hpp"
@@ -146,7 +147,7 @@ private:
         listen(event::RequestTableData, reloadTablesData);
         listen(event::JoinTableSuccess, onJoinSuccess);
         listen(event::JoinTableFail, onJoinFail);
-        listen(event::ReConect, [] { GameScene::openScene(true)->runScene(false); });
+        listen(event::ReConect, restoreTable);
         listen(event::OnLoginKick, [] { LoginScene::openSignedOut(false)->runScene(true); });
         listen(event::ReLogin, [](int) { LoginScene::openSignedOut(true)->runScene(true); });
         listen(event::ServerLostConnect, offerToSignInAgain);
@@ -154,6 +155,13 @@ private:
         listen(event::VideoResult, onVideoResult);
         listen(event::UpdateGamerInfo, onGamerUpdated);
         listen(event::GiftCodeResult, onGiftCodeResult);
+    }
+
+    /// Unless the player is on the way out: the table would be dead by the time it showed.
+    static void restoreTable() {
+        const LoginServerManager* server = LoginServerManager::getInstance();
+        if (server->isLogin() && !server->isLoggingOut())
+            GameScene::openScene(true)->runScene(false);
     }
 
     static void onBackClicked() {

@@ -1,6 +1,7 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerInfo.hpp"
 #include "Classes/net/Code.hpp"
+#include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/ServerMessage.hpp"
 #include "Classes/net/modules/Modules.hpp"
 
@@ -21,6 +22,7 @@ std::string writeRegistration(const engine::ValueMap& params, const GamerInfo* g
 }
 
 void onLoginReply(unsigned char action, const ServerMessage& reply) {
+    LoginServerManager::getInstance()->onReply();
     const int code = reply.code();
     if (!Code::isValid(code))
         return;

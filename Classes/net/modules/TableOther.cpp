@@ -1,5 +1,6 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerInfo.hpp"
+#include "Classes/model/GamerManager.hpp"
 #include "Classes/model/PositionManager.hpp"
 #include "Classes/model/TableManager.hpp"
 #include "Classes/net/Code.hpp"
@@ -23,6 +24,14 @@ void onJoin(const ServerMessage& notice) {
     event::NotifyJoin.dispatch(notice.game(), notice.room(), table->getId());
 }
 
+/// Whose ready flag a Ready reply sets: a seat that nobody holds here means the local player, and a reply
+/// that names no seat (a refusal) changes nobody's.
+GamerInfo* readyGamer(const ServerMessage& body) {
+    if (GamerInfo* const seated = body.seatedGamer())
+        return seated;
+    return body.namesSeat() ? GamerManager::getInstance()->me() : nullptr;
+}
+
 void onReady(const ServerMessage& reply) {
     const int code = reply.code();
     if (!Code::isValid(code))
@@ -30,12 +39,12 @@ void onReady(const ServerMessage& reply) {
 
     const ServerMessage body = reply.body();
     const bool ready = body.get<bool>("ready");
-    GamerInfo* const gamer = body.seatedGamer();
-    if (!gamer)
-        return event::OnReadyState.dispatch(ready, PositionManager::getInstance()->getMePosition(), code);
-    gamer->setReady(ready);
-    gamer->setPlaying(false);
-    event::OnReadyState.dispatch(ready, body.seat(), code);
+    if (GamerInfo* const gamer = readyGamer(body)) {
+        gamer->setReady(ready);
+        gamer->setPlaying(false);
+    }
+    const int seat = body.seatedGamer() ? body.seat() : PositionManager::getInstance()->getMePosition();
+    event::OnReadyState.dispatch(ready, seat, code);
 }
 
 void onBegin(const ServerMessage& reply) {

@@ -135,6 +135,30 @@ TEST_F(Home, LogoutDoesNotWaitForAServerThatIsGone) {
     EXPECT_TRUE(reaches<LoginScene>());
 }
 
+TEST_F(Home, ALogoutThatCrossesARestoreOfTheTableEndsOnTheLogin) {
+    const std::function<void()> logouts[] = {
+        [this] { tap("btnLogout"); },
+        [this] {
+            press("featuresButton");
+            answer("Đăng xuất");
+        },
+    };
+    for (const auto& logOut : logouts) {
+        server.takeRequests();
+        logOut();
+        // The server had restored the table before it read the logout.
+        server.restore({}, {});
+        settle();
+        EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
+        server.reply(ModuleType::Author, Author::Logout, Code::Success);
+        expectSignedOut();
+
+        signInOnTheDevice();
+        server.acceptLogin();
+        ASSERT_TRUE(reaches<HomeScene>());
+    }
+}
+
 TEST_F(Home, ARejectedVersionLeadsToTheStorePage) {
     server.reply(ModuleType::Task, ModuleType::Task::Version, Code::VersionInvalid);
     settle();

@@ -7,6 +7,7 @@
 #include "Classes/ui/CodeMessage.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
+#include "tests/support/EventLog.hpp"
 
 namespace korvani::test {
 namespace {
@@ -46,6 +47,30 @@ TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
     EXPECT_FALSE(find<HomeScene>());
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
+}
+
+TEST_F(Login, ASignInWhileTheServerOwesAnotherAnAnswerGoesOutOnANewConnection) {
+    walkToLogin();
+    EventLog events;
+    signInOnTheDevice("btnFacebook");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Facebook")));
+
+    // The answer to the first, late, could be taken for the second's: it can no longer come.
+    signInOnTheDevice("btnGPService");
+    EXPECT_EQ(events.take(), "ServerConected");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
+
+    server.reply(ModuleType::Author, Author::CheckRegister, Code::PlayerLocked);
+    settle();
+    answer("Tiếp tục");
+    EXPECT_EQ(events.take(), "LoginServerResult(13,)");
+    // Once answered, a request holds up nothing.
+    signInOnTheDevice("btnFacebook");
+    EXPECT_EQ(events.take(), "");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Facebook")));
 }
 
 TEST_F(Login, ARefusalThatFollowsASuccessAsksForNoName) {
