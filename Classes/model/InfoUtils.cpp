@@ -1,5 +1,9 @@
 #include "Classes/model/InfoUtils.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 #include "Classes/model/MoneyHelper.hpp"
 #include "engine/base/Text.hpp"
 
@@ -11,6 +15,15 @@ std::string formatWithCommas(long long amount) {
 
 std::string formatShort(long long amount) {
     return MoneyHelper::sharedMoneyHelper()->getShortMoneyString(amount, "", "");
+}
+
+std::string formatEarned(long long amount) {
+    // "999.999.999" is as wide as a seat's result may grow.
+    constexpr long long LongestInFull = 999'999'999;
+    // The smallest amount has no opposite; one chip more changes nothing that is shown.
+    const long long size = std::abs(std::max(amount, -std::numeric_limits<long long>::max()));
+    const char* sign = amount > 0 ? "+" : amount < 0 ? "-" : "";
+    return sign + (size > LongestInFull ? formatShort(size) : formatWithCommas(size));
 }
 
 long long getChip(const std::string& text) {
