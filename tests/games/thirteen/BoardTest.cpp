@@ -156,6 +156,21 @@ TEST_F(Board, ChipsThatChangeHandsInPlayPileUpOnScreenForThreeSeconds) {
     EXPECT_THAT(amounts(), IsEmpty());
 }
 
+TEST_F(Board, TheOwnResultIsReadableAboveTheTurnButtons) {
+    giveTurn(Me);
+    settle();
+    announce(Codes::Damage, {{Me, "me", {{"winCoin", 2000}}}, {Right, "chi", {{"winCoin", -2000}}}});
+    wait(0.2f);
+    ASSERT_TRUE(find("btnFire") && find("btnPassTurn"));
+    EXPECT_THAT(amounts(), ElementsAre(2000, -2000));
+    for (engine::Node* item : shownNodes()) {
+        if (!dynamic_cast<ScoreItem*>(item))
+            continue;
+        for (const char* button : {"btnFire", "btnPassTurn", "timerNode"})
+            EXPECT_FALSE(item->worldBounds().overlaps(find(button)->worldBounds())) << button;
+    }
+}
+
 TEST_F(Board, AnInstantWinLaysDownItsCardsAndEndsTheHand) {
     const std::pair<const char*, const char*> hands[] = {
         {"2s 2c 2d 2h 5s", "2s 2c 2d 2h"},
