@@ -1,5 +1,8 @@
 #include "Classes/table/dialogs/GamerInfoDialog.hpp"
+#include "engine/render/FrameCache.hpp"
+#include "engine/scene/Director.hpp"
 #include "tests/support/client/AtTable.hpp"
+#include "tests/support/client/TableSight.hpp"
 
 namespace korvani {
 namespace {
@@ -40,6 +43,25 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
         EXPECT_FALSE(find("detail") || find<GamerInfoDialog>());
         EXPECT_THAT(server.takeRequests(), ElementsAre(request(Chat::Send, {{"message", message}})));
     }
+}
+
+TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
+    sit();
+    deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
+    giveTurn(Me);
+    notice(Chat::Send, {{"playerIdx", Me}, {"message", "MESSAGE:CHATTEXT:1"}});
+    wait(0.5f);
+    const auto* bubble = find<engine::Sprite>("textBg");
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
+    const engine::Rect box = bubble->worldBounds();
+    const float width = engine::windowSize().width;
+    EXPECT_GT(box.centre().x, width / 3);
+    EXPECT_LT(box.centre().x, 2 * width / 3);
+    for (const char* neighbour : {"btnFire", "btnPassTurn", "timerNode", "chatTextButton"})
+        EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
+    for (const CardSprite* card : test::spritesIn(test::MyHand))
+        EXPECT_FALSE(box.overlaps(card->worldBounds()));
 }
 
 TEST_F(Talk, AGuestSeesThePlayerAndMayThrowOnceASecondButNotKick) {
