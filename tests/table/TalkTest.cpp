@@ -1,5 +1,6 @@
 #include "Classes/table/dialogs/GamerInfoDialog.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/render/Label.hpp"
 #include "engine/scene/Director.hpp"
 #include "tests/support/client/AtTable.hpp"
 #include "tests/support/client/TableSight.hpp"
@@ -7,8 +8,11 @@
 namespace korvani {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::SizeIs;
 using Chat = struct ModuleType::Chat;
 
 struct Talk : test::AtTable {
@@ -62,6 +66,26 @@ TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
         EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
     for (const CardSprite* card : test::spritesIn(test::MyHand))
         EXPECT_FALSE(box.overlaps(card->worldBounds()));
+}
+
+TEST_F(Talk, AHugeNameIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
+    const std::string huge(1 << 20, 'x');
+    const std::string shown = std::string(20, 'x') + "...";
+    sit({.players = {{1, "me"}, {2, huge}, {3, "binh"}, {4, ""}}});
+    EXPECT_EQ(find<engine::Label>("leftGamer/nameLabel")->text(), "xxxxxxxxxx...");
+    openPopup("leftGamer");
+    EXPECT_THAT(texts(find<GamerInfoDialog>()), Contains(shown));
+    tap("btnClose");
+
+    notice(Chat::Send, {{"playerIdx", Left}, {"message", "MESSAGE:BUZZ"}});
+    notice(Chat::Send, {{"playerIdx", Top}, {"message", huge}});
+    EXPECT_TRUE(comesToSee(shown));
+    EXPECT_THAT(texts(), Each(SizeIs(testing::Lt(100))));
+
+    notice(Chat::KickedOut, {{"playerIdx", Right}});
+    notice(Chat::KickedOut, {{"playerIdx", Left}});
+    EXPECT_TRUE(comesToSee(shown + " đã bị kick"));
+    EXPECT_FALSE(sees(" đã bị kick"));
 }
 
 TEST_F(Talk, AGuestSeesThePlayerAndMayThrowOnceASecondButNotKick) {

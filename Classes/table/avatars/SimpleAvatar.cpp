@@ -2,6 +2,7 @@
 
 #include "Classes/model/GamerInfo.hpp"
 #include "Classes/model/InfoUtils.hpp"
+#include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
 
 namespace korvani {
@@ -28,7 +29,7 @@ void AvatarNode::Simple::updateUI() {
 }
 
 std::string AvatarNode::Simple::shownName() const {
-    return getGamer()->getUserName();
+    return UIUtils::shownName(*getGamer());
 }
 
 }  // namespace korvani
