@@ -44,6 +44,8 @@ TEST(Money, WonOrLostIsSignedAndShortWhenItWouldNotFit) {
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(InfoUtils::formatEarned(amount), text);
+    EXPECT_EQ(InfoUtils::formatAmount(999'999'999), "999.999.999");
+    EXPECT_EQ(InfoUtils::formatAmount(Limits::max()), "9.22E");
 }
 
 TEST(Money, IsReadFromDigitsAndWrapsAround) {

@@ -68,13 +68,14 @@ TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
         EXPECT_FALSE(box.overlaps(card->worldBounds()));
 }
 
-TEST_F(Talk, AHugeNameIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
+TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
     const std::string huge(1 << 20, 'x');
     const std::string shown = std::string(20, 'x') + "...";
-    sit({.players = {{1, "me"}, {2, huge}, {3, "binh"}, {4, ""}}});
+    sit({.players = {{1, "me"}, {2, huge, {{"coin", 1e300}}}, {3, "binh"}, {4, ""}}});
     EXPECT_EQ(find<engine::Label>("leftGamer/nameLabel")->text(), "xxxxxxxxxx...");
+    EXPECT_EQ(find<engine::Label>("leftGamer/moneyLabel")->text(), "9.22E");
     openPopup("leftGamer");
-    EXPECT_THAT(texts(find<GamerInfoDialog>()), Contains(shown));
+    EXPECT_THAT(texts(find<GamerInfoDialog>()), IsSupersetOf(std::vector<std::string>{shown, "Chip: 9.22E"}));
     tap("btnClose");
 
     notice(Chat::Send, {{"playerIdx", Left}, {"message", "MESSAGE:BUZZ"}});

@@ -24,7 +24,7 @@ void AvatarNode::Simple::updateUI() {
     nameLabel_->setText(shownName());
     if (size().width < nameLabel_->wrapWidth())
         nameLabel_->setScale(size().width / nameLabel_->wrapWidth());
-    moneyLabel_->setText(format("Chip: %s", InfoUtils::formatWithCommas(gamer->getChip()).c_str()));
+    moneyLabel_->setText(format("Chip: %s", InfoUtils::formatAmount(gamer->getChip()).c_str()));
     xpLabel_->setText(format("EXP: %s", InfoUtils::formatWithCommas(gamer->getXP()).c_str()));
 }
 
