@@ -1,5 +1,9 @@
 #include "Classes/model/InfoUtils.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 #include "Classes/model/MoneyHelper.hpp"
 #include "engine/base/Text.hpp"
 
@@ -11,6 +15,24 @@ std::string formatWithCommas(long long amount) {
 
 std::string formatShort(long long amount) {
     return MoneyHelper::sharedMoneyHelper()->getShortMoneyString(amount, "", "");
+}
+
+namespace {
+
+/// "999.999.999" is as wide as a label of chips may grow.
+constexpr long long LongestInFull = 999'999'999;
+
+}  // namespace
+
+std::string formatAmount(long long amount) {
+    return amount > LongestInFull ? formatShort(amount) : formatWithCommas(amount);
+}
+
+std::string formatEarned(long long amount) {
+    // The smallest amount has no opposite; one chip more changes nothing that is shown.
+    const long long size = std::abs(std::max(amount, -std::numeric_limits<long long>::max()));
+    const char* sign = amount > 0 ? "+" : amount < 0 ? "-" : "";
+    return sign + formatAmount(size);
 }
 
 long long getChip(const std::string& text) {

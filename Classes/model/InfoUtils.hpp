@@ -11,6 +11,13 @@ std::string formatWithCommas(long long amount);
 /// "1.23M".
 std::string formatShort(long long amount);
 
+/// "1.234.567", or the short form for an amount too long to be read in full in a label ("9.22E").
+std::string formatAmount(long long amount);
+
+/// Chips won or lost, signed: "+1.234", "-500", and "0" for a player who broke even. Amounts too long for
+/// the widgets that show them are shortened ("+1.23B", "-9.22E").
+std::string formatEarned(long long amount);
+
 /// The amount that a text of digits stands for.
 long long getChip(const std::string& text);
 

@@ -13,6 +13,11 @@ constexpr float ToastSeconds = 3;
 
 }  // namespace
 
+void NotifySystem::notify(const std::string& text) {
+    if (text.find_first_not_of(" \t\n") != std::string::npos)
+        queue_.push_back(text);
+}
+
 void NotifySystem::notify(int code) {
     notify(codeMessage(code));
 }

@@ -14,7 +14,8 @@ public:
 
     static NotifySystem* getInstance() { return instanceOf<NotifySystem>(); }
 
-    void notify(const std::string& text) { queue_.push_back(text); }
+    /// A text with nothing to read opens no box.
+    void notify(const std::string& text);
     /// The message of a result code.
     void notify(int code);
 

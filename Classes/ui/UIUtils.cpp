@@ -1,5 +1,6 @@
 #include "Classes/ui/UIUtils.hpp"
 
+#include "Classes/model/GamerInfo.hpp"
 #include "Classes/ui/Widget.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "engine/base/Limits.hpp"
@@ -127,6 +128,10 @@ void UIUtils::openEditBox(Node* parent, const std::string& allowed, std::functio
     box->setReturnCallBack([onDone = std::move(onDone)](EditBox* ended) { onDone(ended->text()); });
     parent->addChild(box);
     box->beginEditing();
+}
+
+std::string UIUtils::shownName(const GamerInfo& gamer) {
+    return shortened(gamer.getUserName(), limits::NameCharacters);
 }
 
 std::vector<Node*> UIUtils::getDescendants(Node* node) {

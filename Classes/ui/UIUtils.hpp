@@ -12,6 +12,8 @@
 
 namespace korvani {
 
+class GamerInfo;
+
 /// The window that layouts are drawn for, in points. The real one is wider or taller.
 constexpr engine::Size DesignSize{480, 320};
 
@@ -46,6 +48,11 @@ void dowloadImage(const std::string& url, std::function<void(engine::SpriteFrame
                   engine::Node* node);
 /// A burst of `count` copies of the picture from the middle of `parent`.
 void showParticle(engine::Node* parent, int count, const std::string& picture);
+
+// Text.
+
+/// The player's name as one line shows it: a name longer than any that may be chosen is cut short.
+std::string shownName(const GamerInfo& gamer);
 
 // Text entry.
 

@@ -18,6 +18,8 @@ constexpr int TextureSide = 8192;
 
 /// A label shows no more of its text than this.
 constexpr std::size_t LabelCharacters = 1000;
+/// A player's name is shown with no more characters than a new name may have; a longer one is cut short.
+constexpr std::size_t NameCharacters = 20;
 
 /// The practice server's caps on a client: one request, what it leaves unread, and two of its texts.
 constexpr std::size_t RequestBytes = 16 << 10;

@@ -38,6 +38,11 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
     return text;
 }
 
+std::string shortened(std::string_view text, std::size_t count) {
+    const std::string_view kept = firstCharacters(text, count);
+    return kept.size() < text.size() ? std::string(kept) + "..." : std::string(text);
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include "engine/base/Clock.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -19,6 +18,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int FramesBeforeDozing = 30;
 constexpr int DozeMilliseconds = 50;
+/// How often a hidden window's game catches up with what came and what timed out.
+constexpr int HiddenStepMilliseconds = 100;
 
 Point toWorld(Uint32 windowId, int x, int y) {
     int width = 1;
@@ -66,18 +67,22 @@ public:
 
     void run() {
         while (handleEvents()) {
+            // A hidden window shows nothing, but its game goes on: what the server says meanwhile is
+            // handled when it comes, and timers run down in real time.
             director().step(takeElapsed());
-            stillFrames_ = director().draw() ? 0 : std::min(stillFrames_ + 1, FramesBeforeDozing);
+            if (director().isAnimating())
+                stillFrames_ = director().draw() ? 0 : std::min(stillFrames_ + 1, FramesBeforeDozing);
             waitForNextFrame();
         }
     }
 
 private:
-    /// Blocks while the animation is stopped. False once the director has ended.
+    /// Waits a while when the animation is stopped. False once the director has ended.
     bool handleEvents() {
         SDL_Event event;
         while (!director().hasEnded() &&
-               (director().isAnimating() ? SDL_PollEvent(&event) : SDL_WaitEvent(&event)) != 0)
+               (director().isAnimating() ? SDL_PollEvent(&event)
+                                         : SDL_WaitEventTimeout(&event, HiddenStepMilliseconds)) != 0)
             handle(event);
         return !director().hasEnded();
     }
@@ -124,9 +129,6 @@ private:
             application_.onBackground();
         } else if (isBack && std::exchange(inBackground_, false)) {
             log::debug("window: restored");
-            // Only the clock learns of the time away. Given to the actions, it would also eat into those
-            // that the messages waiting in the queue are about to start.
-            clock::advance(takeElapsed());
             application_.onForeground();
         }
     }

@@ -35,7 +35,7 @@ public:
     Scene* runningScene() const { return running_; }
     bool isInTransition() const { return leaving_ != nullptr; }
 
-    /// While the animation is stopped the frame loop neither steps nor draws.
+    /// While the animation is stopped the frame loop draws nothing, and steps only a few times a second.
     void setAnimating(bool animating) { animating_ = animating; }
     bool isAnimating() const { return animating_; }
 

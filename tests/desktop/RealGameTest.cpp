@@ -42,5 +42,19 @@ TEST_F(RealPrograms, APlayerSignsUpSitsDownLooksAwayAndLeavesByMouseKeyboardAndW
     EXPECT_TRUE(desktop.server().succeeds());
 }
 
+TEST_F(RealPrograms, AHiddenWindowStillHearsTheServer) {
+    ASSERT_TRUE(game.reachLogin());
+    ASSERT_TRUE(game.signUp());
+    ASSERT_TRUE(game.minimise());
+    ASSERT_THAT(game.process().output(), Not(HasSubstr("WebSocket: ")));
+
+    // What comes while the window is away is handled as it comes, not all at once when it is back.
+    desktop.server().terminate();
+    EXPECT_TRUE(game.process().prints("WebSocket: "));
+    ASSERT_TRUE(game.restore());
+    game.close();
+    EXPECT_TRUE(game.process().succeeds());
+}
+
 }  // namespace
 }  // namespace korvani::test

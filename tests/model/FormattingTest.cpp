@@ -30,6 +30,24 @@ TEST(Money, IsShownShortOrDotted) {
     EXPECT_EQ(MoneyHelper::sharedMoneyHelper()->getShortMoneyString(-1, "+", "$"), "+0$");
 }
 
+TEST(Money, WonOrLostIsSignedAndShortWhenItWouldNotFit) {
+    using Limits = std::numeric_limits<long long>;
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"},
+        {2000, "+2.000"},
+        {-500, "-500"},
+        {999'999'999, "+999.999.999"},
+        {-1'000'000'000, "-1B"},
+        {1'234'567'890'123, "+1.23T"},
+        {Limits::max(), "+9.22E"},
+        {Limits::min(), "-9.22E"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(InfoUtils::formatEarned(amount), text);
+    EXPECT_EQ(InfoUtils::formatAmount(999'999'999), "999.999.999");
+    EXPECT_EQ(InfoUtils::formatAmount(Limits::max()), "9.22E");
+}
+
 TEST(Money, IsReadFromDigitsAndWrapsAround) {
     EXPECT_EQ(InfoUtils::getChip(""), 0);
     EXPECT_EQ(InfoUtils::getChip("007"), 7);

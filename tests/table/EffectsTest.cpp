@@ -38,7 +38,7 @@ struct Effects : test::Client {
                                                  {frames::get(set + "_dot.png"), '.'},
                                                  {frames::get("chip0.png"), '$'},
                                                  {frames::get("chip3.png"), '!'}};
-        for (const char digit : std::string("0123456789"))
+        for (const char digit : std::string("0123456789KMBTPE"))
             marks[frames::get(set + '_' + digit + ".png")] = digit;
         std::map<float, char> fromLeft;
         for (Node* picture : item->children())
@@ -56,8 +56,10 @@ TEST_F(Effects, AnAmountIsDrawnWithSignSeparatorsAndChip) {
     const std::pair<long long, const char*> cases[] = {{1234567, "+1.234.567$"},
                                                        {999, "+999$"},
                                                        {-500, "-500!"},
-                                                       {0, "-0!"},
-                                                       {LLONG_MIN, "-9.223.372.036.854.775.808!"}};
+                                                       {0, "0!"},
+                                                       {-999'999'999, "-999.999.999!"},
+                                                       {1'234'567'890'123, "+1.23T$"},
+                                                       {LLONG_MIN, "-9.22E!"}};
     ScoreItem* item = add(ScoreItem::create());
     for (const auto& [amount, text] : cases) {
         item->setScore(amount);
@@ -67,7 +69,7 @@ TEST_F(Effects, AnAmountIsDrawnWithSignSeparatorsAndChip) {
     EXPECT_EQ(item->getScore(), LLONG_MIN);
     item->setScore(3'000'000'000);
     item->doubleScore();
-    EXPECT_EQ(read(item, "plus"), "+6.000.000.000$");
+    EXPECT_EQ(read(item, "plus"), "+6B$");
 }
 
 TEST_F(Effects, AnAmountFadesAwayEvenUnderADialog) {

@@ -1,6 +1,7 @@
 #include "Classes/games/phom/SettingDialog.hpp"
 #include "Classes/games/samloc/SettingDialog.hpp"
 #include "Classes/games/thirteen/SettingDialog.hpp"
+#include "Classes/model/Events.hpp"
 #include "Classes/model/GamerManager.hpp"
 #include "engine/ui/TextField.hpp"
 #include "tests/support/client/AtSettings.hpp"
@@ -31,8 +32,7 @@ TEST_F(TableSettings, AChoiceIsSentAndSnapsBackWhenRefused) {
     EXPECT_TRUE(find<SettingDialog::Thirteen>());
     EXPECT_EQ(textIn("betNodeBg"), "1.000");
     EXPECT_EQ(textIn("passNodeBg"), "abc");
-    EXPECT_FALSE(sees("abc"));
-    EXPECT_TRUE(sees("•••"));
+    EXPECT_TRUE(sees("abc"));
 
     for (const char* cell : {"4", "2", "10s", "30s", "15s"})
         tapText(cell);
@@ -41,6 +41,14 @@ TEST_F(TableSettings, AChoiceIsSentAndSnapsBackWhenRefused) {
                                                    change(Setting::Time, 15)));
     refuseChange();
     EXPECT_THAT(chosen(), ElementsAre("4", "30s"));
+}
+
+TEST_F(TableSettings, AGuestNeverGetsTheDialogThatShowsThePassword) {
+    sit({.password = "abc", .players = {{1, "an"}, {2, "me"}}});
+    event::ShowSetting.dispatch();
+    settle();
+    EXPECT_FALSE(find<SettingDialog>());
+    EXPECT_FALSE(sees("abc"));
 }
 
 TEST_F(TableSettings, ABetMustBeDigitsThatFitAndThatTheHostHoldsTwice) {

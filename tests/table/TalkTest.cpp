@@ -1,11 +1,18 @@
 #include "Classes/table/dialogs/GamerInfoDialog.hpp"
+#include "engine/render/FrameCache.hpp"
+#include "engine/render/Label.hpp"
+#include "engine/scene/Director.hpp"
 #include "tests/support/client/AtTable.hpp"
+#include "tests/support/client/TableSight.hpp"
 
 namespace korvani {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::SizeIs;
 using Chat = struct ModuleType::Chat;
 
 struct Talk : test::AtTable {
@@ -40,6 +47,46 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
         EXPECT_FALSE(find("detail") || find<GamerInfoDialog>());
         EXPECT_THAT(server.takeRequests(), ElementsAre(request(Chat::Send, {{"message", message}})));
     }
+}
+
+TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
+    sit();
+    deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
+    giveTurn(Me);
+    notice(Chat::Send, {{"playerIdx", Me}, {"message", "MESSAGE:CHATTEXT:1"}});
+    wait(0.5f);
+    const auto* bubble = find<engine::Sprite>("textBg");
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
+    const engine::Rect box = bubble->worldBounds();
+    const float width = engine::windowSize().width;
+    EXPECT_GT(box.centre().x, width / 3);
+    EXPECT_LT(box.centre().x, 2 * width / 3);
+    for (const char* neighbour : {"btnFire", "btnPassTurn", "timerNode", "chatTextButton"})
+        EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
+    for (const CardSprite* card : test::spritesIn(test::MyHand))
+        EXPECT_FALSE(box.overlaps(card->worldBounds()));
+}
+
+TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
+    const std::string huge(1 << 20, 'x');
+    const std::string shown = std::string(20, 'x') + "...";
+    sit({.players = {{1, "me"}, {2, huge, {{"coin", 1e300}}}, {3, "binh"}, {4, ""}}});
+    EXPECT_EQ(find<engine::Label>("leftGamer/nameLabel")->text(), "xxxxxxxxxx...");
+    EXPECT_EQ(find<engine::Label>("leftGamer/moneyLabel")->text(), "9.22E");
+    openPopup("leftGamer");
+    EXPECT_THAT(texts(find<GamerInfoDialog>()), IsSupersetOf(std::vector<std::string>{shown, "Chip: 9.22E"}));
+    tap("btnClose");
+
+    notice(Chat::Send, {{"playerIdx", Left}, {"message", "MESSAGE:BUZZ"}});
+    notice(Chat::Send, {{"playerIdx", Top}, {"message", huge}});
+    EXPECT_TRUE(comesToSee(shown));
+    EXPECT_THAT(texts(), Each(SizeIs(testing::Lt(100))));
+
+    notice(Chat::KickedOut, {{"playerIdx", Right}});
+    notice(Chat::KickedOut, {{"playerIdx", Left}});
+    EXPECT_TRUE(comesToSee(shown + " đã bị kick"));
+    EXPECT_FALSE(sees(" đã bị kick"));
 }
 
 TEST_F(Talk, AGuestSeesThePlayerAndMayThrowOnceASecondButNotKick) {

@@ -79,6 +79,14 @@ TEST_F(Notices, ToastsStartHalfASecondApartAndLastThreeEvenUnderADialog) {
     EXPECT_THAT(texts(), ElementsAre("Đang tải...", "hai", "ba"));
 }
 
+TEST_F(Notices, AToastWithNothingToSayOpensNoBox) {
+    for (const char* text : {"", " ", "\n"})
+        toast(std::string(text));
+    toast("bốn");
+    wait(0.1f);
+    EXPECT_THAT(texts(), ElementsAre("bốn"));
+}
+
 TEST_F(Notices, ALongToastShrinksToFitTheScreen) {
     toast(std::string(200, 'W'));
     frame();

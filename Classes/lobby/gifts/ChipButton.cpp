@@ -77,7 +77,7 @@ private:
 
     void showChips() {
         chipLabel_->setText(
-            InfoUtils::formatWithCommas(AccountManager::getInstance()->getGamerInfo()->getChip()));
+            InfoUtils::formatAmount(AccountManager::getInstance()->getGamerInfo()->getChip()));
     }
 
     Label* chipLabel_ = nullptr;

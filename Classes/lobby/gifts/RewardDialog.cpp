@@ -47,6 +47,9 @@ RewardDialog* RewardDialog::openDialog() {
 }
 
 void RewardDialog::announce(long long chip) {
+    // Nothing was received, whatever the server says.
+    if (chip <= 0)
+        return;
     RewardDialog* dialog = openDialog();
     dialog->setChip(chip);
     burstChipsWhenShown(dialog);

@@ -4,6 +4,7 @@
 #include "Classes/model/GamerInfo.hpp"
 #include "Classes/model/InfoUtils.hpp"
 #include "Classes/model/TableManager.hpp"
+#include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
 
 namespace korvani {
@@ -23,7 +24,7 @@ public:
 
     void show(GameType game, RoomIndex room, unsigned tableId, long long bet, const std::string& password,
               const GamerInfo* inviter) override {
-        header_->setText(format("%s mời bạn chơi", inviter->getUserName().c_str()));
+        header_->setText(format("%s mời bạn chơi", UIUtils::shownName(*inviter).c_str()));
         tableInfo_->setText(format("%s - %s - Bàn %u",
                                    GameTypeHelper::getVeryShortGameNameByType(game).c_str(),
                                    RoomHelper::getName(room).c_str(), tableId));

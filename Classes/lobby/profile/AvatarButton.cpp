@@ -4,6 +4,7 @@
 #include "Classes/model/AccountManager.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/table/avatars/AvatarNode.hpp"
+#include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
 
 namespace korvani {
@@ -38,7 +39,7 @@ private:
         avatar_->updateUI();
     }
 
-    void showName() { username_->setText(avatar_->getGamer()->getUserName()); }
+    void showName() { username_->setText(UIUtils::shownName(*avatar_->getGamer())); }
 
     Label* username_ = nullptr;
     AvatarNode* avatar_ = nullptr;

@@ -61,9 +61,7 @@ void AvatarNode::updatePicture() {
 }
 
 std::string AvatarNode::shortName() const {
-    const std::string& name = gamer_->getUserName();
-    return characterCount(name) > LongestName ? std::string(firstCharacters(name, LongestName)) + "..."
-                                              : name;
+    return shortened(gamer_->getUserName(), LongestName);
 }
 
 void AvatarNode::setAvatar(SpriteFrame* frame) {

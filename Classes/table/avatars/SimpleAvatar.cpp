@@ -2,6 +2,7 @@
 
 #include "Classes/model/GamerInfo.hpp"
 #include "Classes/model/InfoUtils.hpp"
+#include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
 
 namespace korvani {
@@ -23,12 +24,12 @@ void AvatarNode::Simple::updateUI() {
     nameLabel_->setText(shownName());
     if (size().width < nameLabel_->wrapWidth())
         nameLabel_->setScale(size().width / nameLabel_->wrapWidth());
-    moneyLabel_->setText(format("Chip: %s", InfoUtils::formatWithCommas(gamer->getChip()).c_str()));
+    moneyLabel_->setText(format("Chip: %s", InfoUtils::formatAmount(gamer->getChip()).c_str()));
     xpLabel_->setText(format("EXP: %s", InfoUtils::formatWithCommas(gamer->getXP()).c_str()));
 }
 
 std::string AvatarNode::Simple::shownName() const {
-    return getGamer()->getUserName();
+    return UIUtils::shownName(*getGamer());
 }
 
 }  // namespace korvani

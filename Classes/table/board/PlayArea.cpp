@@ -13,14 +13,24 @@ namespace {
 
 constexpr int Newest = 0;
 constexpr int Beaten = 1;
+/// The age of what a new round has swept away.
+constexpr int Gone = Beaten + 1;
 constexpr Point Lift{0, 30};
 constexpr float LiftSeconds = 0.1f;
 constexpr float FadeSeconds = 0.05f;
 
 }  // namespace
 
-void PlayArea::age(Node* area) {
-    for (Node* card : area->children()) {
+void PlayArea::takeOff(const std::vector<Card>& cards, bool beats) {
+    if (beats) {
+        age();
+        ++plays_;
+    }
+    flights_.push_back({plays_, cards});
+}
+
+void PlayArea::age() {
+    for (Node* card : area_->children()) {
         card->setTag(card->tag() + 1);
         card->setZOrder(card->zOrder() - 1);
         if (card->tag() > Beaten) {
@@ -34,26 +44,48 @@ void PlayArea::age(Node* area) {
     }
 }
 
-void PlayArea::keep(Node* area, const CardSprite* landed) {
-    CardSprite* card = CardSprite::create(landed);
-    card->setPosition(area->toLocal(landed->worldPosition()));
-    card->setTag(Newest);
-    area->addChild(card);
+int PlayArea::land(Card card) {
+    const auto flight = std::ranges::find_if(
+        flights_, [card](const Flight& f) { return std::ranges::find(f.cards, card) != f.cards.end(); });
+    if (flight == flights_.end())
+        return Newest;
+    const int beatenBy = plays_ - flight->play;
+    flight->cards.erase(std::ranges::find(flight->cards, card));
+    if (flight->cards.empty())
+        flights_.erase(flight);
+    return beatenBy;
 }
 
-void PlayArea::lay(Node* area, const std::vector<Card>& cards) {
+void PlayArea::keep(const CardSprite* landed) {
+    const int age = land(landed->getCard());
+    if (age >= Gone)
+        return;
+    CardSprite* card = CardSprite::create(landed);
+    card->setPosition(area_->toLocal(landed->worldPosition()) + (age == Beaten ? Lift : Point{}));
+    card->setTag(age);
+    area_->addChild(card, -age);
+    if (age == Beaten)
+        card->makeDisable();
+}
+
+void PlayArea::lay(const std::vector<Card>& cards) {
     CardSprites sprites(cards.size());
     std::ranges::transform(cards, sprites.begin(), CardSprite::openNode);
     std::ranges::sort(sprites, sortCardSpriteReserve);
     const GamerCards::Offsets offsets = GamerCards::_arrangeWidth(sprites, Width, PlayedCardScale);
 
-    area->removeAllChildren();
+    area_->removeAllChildren();
     for (CardSprite* sprite : sprites) {
         sprite->setScale(PlayedCardScale);
         sprite->setPosition({offsets.at(sprite), 0});
         sprite->setTag(Newest);
-        area->addChild(sprite, -1);
+        area_->addChild(sprite, -1);
     }
+}
+
+void PlayArea::clear() {
+    area_->removeAllChildren();
+    plays_ += Gone;
 }
 
 }  // namespace korvani

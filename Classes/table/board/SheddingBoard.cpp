@@ -4,7 +4,6 @@
 
 #include "Classes/model/Events.hpp"
 #include "Classes/rules/Logic.hpp"
-#include "Classes/table/board/PlayArea.hpp"
 #include "Classes/table/board/TestButtons.hpp"
 #include "Classes/table/effects/EarthQuake.hpp"
 #include "Classes/table/effects/ExplosionNode.hpp"
@@ -27,7 +26,7 @@ constexpr float QuakeSecondsPerPoint = 0.1f;
 
 void SheddingBoard::onNewGame() {
     BoardFour::onNewGame();
-    playCardNode_->removeAllChildren();
+    playArea_.clear();
 }
 
 void SheddingBoard::burst() {
@@ -50,6 +49,7 @@ void SheddingBoard::onResolveControlSelector(Selectors& selectors) {
 
 void SheddingBoard::onLoaded() {
     BoardFour::onLoaded();
+    playArea_.bind(playCardNode_);
     hideBanners();
     explosion_->setVisible(false);
 }
@@ -57,7 +57,7 @@ void SheddingBoard::onLoaded() {
 void SheddingBoard::onEnter() {
     BoardFour::onEnter();
     event::PlayCards.listen(this, &SheddingBoard::onPlayCards);
-    event::PlayCardDone.listen(this, [this](const CardSprite* card) { PlayArea::keep(playCardNode_, card); });
+    event::PlayCardDone.listen(this, [this](const CardSprite* card) { playArea_.keep(card); });
     event::InstantWin.listen(this, &SheddingBoard::onInstantWin);
     event::NewRound.listen(this, &SheddingBoard::onNewRound);
     event::UpdateHandCards.listen(this, &SheddingBoard::onUpdateHandCards);
@@ -69,8 +69,11 @@ void SheddingBoard::onEnter() {
     });
 }
 
-bool SheddingBoard::fly(GamerNode* from, const std::vector<Card>& cards) {
-    return from->playCards(cards, playCardNode_->toWorld({}), PlayArea::Width);
+bool SheddingBoard::fly(GamerNode* from, const std::vector<Card>& cards, bool beats) {
+    if (!from->playCards(cards, playCardNode_->toWorld({}), PlayArea::Width))
+        return false;
+    playArea_.takeOff(cards, beats);
+    return true;
 }
 
 void SheddingBoard::celebrate(Fanfare fanfare) {
@@ -120,7 +123,7 @@ std::vector<Card> SheddingBoard::findHighlights(const std::vector<Card>& cards) 
 
 void SheddingBoard::onPlayCards(int seat) {
     const GamerInfo* player = gamerAt(seat);
-    if (!player || !fly(seatAt(seat), player->getLastCards()))
+    if (!player || !fly(seatAt(seat), player->getLastCards(), true))
         return;
     playSound(SoundId::PlayingCards);
     seatAt(seat)->setTouchCards(false);
@@ -130,14 +133,13 @@ void SheddingBoard::onPlayCards(int seat) {
         celebrate(manner_.fanfares.at(type));
     if (seating::table())
         seating::table()->clearRequireCards();
-    PlayArea::age(playCardNode_);
 }
 
 void SheddingBoard::onInstantWin(int seat) {
     GamerInfo* winner = gamerAt(seat);
     if (winner) {
         const std::vector<Card> cards = findInstantWin(winner->getCards());
-        fly(seatAt(seat), cards);
+        fly(seatAt(seat), cards, false);
         winner->removeCards(cards);
         seatAt(seat)->onWin(WinnerRank::Win);
     }
@@ -151,7 +153,7 @@ void SheddingBoard::onInstantWin(int seat) {
 }
 
 void SheddingBoard::onNewRound(int seat) {
-    playCardNode_->removeAllChildren();
+    playArea_.clear();
     event::ChangeTurn.dispatch(seat, true);
 }
 
@@ -165,7 +167,7 @@ void SheddingBoard::onUpdateHandCards() {
 
 void SheddingBoard::onReconnect() {
     restoreSeats();
-    PlayArea::lay(playCardNode_, me()->getLastCards());
+    playArea_.lay(me()->getLastCards());
     refreshMyHand();
     botGamer()->getHandCards()->setVisible(true);
 }

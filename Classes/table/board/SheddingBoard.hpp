@@ -4,6 +4,7 @@
 #include "Classes/rules/Group.hpp"
 #include "Classes/rules/GroupType.hpp"
 #include "Classes/table/board/BoardFour.hpp"
+#include "Classes/table/board/PlayArea.hpp"
 
 namespace korvani {
 
@@ -44,7 +45,8 @@ protected:
     void onEnter() override;
 
 private:
-    bool fly(GamerNode* from, const std::vector<Card>& cards);
+    /// Flies `cards` to the table; those of a play `beats` the play on top.
+    bool fly(GamerNode* from, const std::vector<Card>& cards, bool beats);
     void celebrate(Fanfare fanfare);
     void hideBanners();
     void refreshMyHand();
@@ -59,6 +61,7 @@ private:
     void onEndGame();
 
     Manner manner_;
+    PlayArea playArea_;
     std::map<std::string, engine::Sprite*> banners_;
     ExplosionNode* explosion_ = nullptr;
 };

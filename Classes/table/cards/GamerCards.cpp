@@ -142,9 +142,6 @@ CardSprite* GamerCards::launchCopyOf(CardSprite* sprite) {
     setVisible(true);
     sprite->setVisible(false);
     sprite->setAction(CardAction::Rest, true);
-
-    // A round that ends while the card is in the air has been cleared before the card lands.
-    event::NewRound.listen(copy, [copy] { copy->addExitCallback([] { event::ClearPlayCard.dispatch(); }); });
     return copy;
 }
 

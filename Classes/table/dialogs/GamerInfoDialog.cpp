@@ -56,8 +56,8 @@ private:
 
     void onKickAccepted(const GamerInfo* kicked) {
         updateKickButton();
-        if (kicked && avatar_->getGamer()->isPlaying())
-            toast(format("%s sẽ bị kick khi hết ván", kicked->getUserName().c_str()));
+        if (kicked && !kicked->getUserName().empty() && avatar_->getGamer()->isPlaying())
+            toast(format("%s sẽ bị kick khi hết ván", UIUtils::shownName(*kicked).c_str()));
     }
 
     void onKickClicked() {

@@ -99,8 +99,8 @@ void SettingDialog::onResolveControlSelector(Selectors& selectors) {
 void SettingDialog::onLoaded() {
     buildRows();
     betBox_ = addEditBox(betNodeBg_, chipText_, [this] { onBetEntered(); });
+    // Shown in the clear: only the host opens this dialog, and he must read back the password he set.
     passBox_ = addEditBox(passNodeBg_, passText_, [this] { onPasswordEntered(); });
-    passBox_->setMasked(true);
 }
 
 void SettingDialog::buildRows() {

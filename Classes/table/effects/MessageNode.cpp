@@ -2,6 +2,7 @@
 
 #include "Classes/table/effects/EarthQuake.hpp"
 #include "Classes/ui/Widget.hpp"
+#include "engine/base/Limits.hpp"
 
 namespace korvani {
 
@@ -23,7 +24,7 @@ void MessageNode::onAssignMember(Members& members) {
 void MessageNode::runAnimation(const std::string& name, const std::string& message) {
     setVisible(true);
     stopActions();
-    nameLabel_->setText(name);
+    nameLabel_->setText(shortened(name, limits::NameCharacters));
     messageLabel_->setText(message);
     run(EarthQuake::create(ShakeSeconds, ShakeStrength));
     after(ShownSeconds, [this] { setVisible(false); });

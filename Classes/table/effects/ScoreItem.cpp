@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Classes/model/InfoUtils.hpp"
 #include "Classes/ui/NonePausable.hpp"
 #include "Classes/ui/Widget.hpp"
 
@@ -11,17 +12,17 @@ using namespace engine;
 
 namespace {
 
-constexpr char Separator = '.';
+constexpr char Point = '.';
 constexpr float ChipScale = 1.3f;
 /// From the last digit to the chip, in digit widths.
 constexpr float ChipDistance = 1.6f * ChipScale;
 
-/// The digits without a sign, in groups of three.
-std::string groupedDigits(long long amount) {
-    std::string digits = std::to_string(amount).substr(amount < 0 ? 1 : 0);
-    for (std::size_t end = digits.size(); end > 3;)
-        digits.insert(end -= 3, 1, Separator);
-    return digits;
+std::string frameOf(const char* set, char mark) {
+    if (mark == '+' || mark == '-')
+        return format("%s.png", set);
+    if (mark == Point)
+        return format("%s_dot.png", set);
+    return format("%s_%c.png", set, mark);
 }
 
 }  // namespace
@@ -31,20 +32,23 @@ void ScoreItem::setScore(long long amount) {
     score_ = amount;
     const char* set = amount > 0 ? "plus" : "sub";
     const Size digit = make<Sprite>(format("%s_0.png", set))->size();
+    const float gap = make<Sprite>(format("%s.png", set))->size().width * 0.1f;
 
-    float previousWidth = addPicture(format("%s.png", set))->size().width;
-    const float gap = previousWidth * 0.1f;
-    float width = previousWidth;
+    // The first mark (the sign, or the 0 of a player who broke even) is centred on the origin.
+    float previousWidth = 0;
+    float width = 0;
     float pen = 0;
-    for (const char mark : groupedDigits(amount)) {
-        const bool isDigit = mark != Separator;
-        Sprite* picture =
-            addPicture(isDigit ? format("%s_%d.png", set, mark - '0') : format("%s_dot.png", set));
+    for (const char mark : InfoUtils::formatEarned(amount)) {
+        const bool first = width == 0;
+        const bool isPoint = mark == Point;
+        const bool isSign = mark == '+' || mark == '-';
+        Sprite* picture = addPicture(frameOf(set, mark));
         const Size own = picture->size();
-        pen += (previousWidth + own.width) / 2 + (isDigit ? gap : 0);
-        picture->setPosition({pen, isDigit ? 0 : (own.height - digit.height) / 2});
-        pen -= isDigit ? 0 : own.width / 2;
-        width += own.width + (isDigit ? gap / 2 : 0);
+        if (!first)
+            pen += (previousWidth + own.width) / 2 + (isPoint ? 0 : gap);
+        picture->setPosition({pen, isPoint ? (own.height - digit.height) / 2 : 0});
+        pen -= isPoint ? own.width / 2 : 0;
+        width += own.width + (isPoint || isSign ? 0 : gap / 2);
         previousWidth = own.width;
     }
 

@@ -8,7 +8,7 @@
 namespace korvani {
 
 /// Chips won or lost, in picture digits. The sign is centred on the origin; the number and a chip follow
-/// on its right.
+/// on its right. An amount too long for a seat is shortened ("+1.23B").
 class ScoreItem final : public zk::Unpausable<engine::Node> {
 public:
     static ScoreItem* create() { return engine::make<ScoreItem>(); }

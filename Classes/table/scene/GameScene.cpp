@@ -80,7 +80,7 @@ class GameScene::Impl final : public GameScene {
         const std::string room = RoomHelper::getName(data::TableFooterSort.get(game));
         tableInfoLabel_->setText(format("%s - Bàn %d", GameTypeHelper::getShortGameNameByType(game).c_str(),
                                         static_cast<int>(table->getId())));
-        chipLabel_->setText(room + " - " + InfoUtils::formatWithCommas(table->getChip()));
+        chipLabel_->setText(room + " - " + InfoUtils::formatAmount(table->getChip()));
         timeNode_->setTable(table);
     }
 

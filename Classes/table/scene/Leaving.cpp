@@ -6,6 +6,7 @@
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/table/seats/Seating.hpp"
 #include "Classes/ui/NotifySystem.hpp"
+#include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "engine/base/Text.hpp"
 
@@ -70,8 +71,8 @@ void Leaving::onKicked(GamerInfo* gamer) {
     event::LeftTable.dispatch(gamer);
     if (gamer == me())
         goToLobby(sayKicked);
-    else if (gamer)
-        toast(engine::format("%s đã bị kick", gamer->getUserName().c_str()));
+    else if (gamer && !gamer->getUserName().empty())
+        toast(engine::format("%s đã bị kick", UIUtils::shownName(*gamer).c_str()));
 }
 
 }  // namespace korvani

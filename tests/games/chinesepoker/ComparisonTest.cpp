@@ -77,7 +77,7 @@ TEST_F(Comparison, EachRoundShowsItsCardsItsChiAndItsChips) {
     } rounds[] = {
         {"3s 7d Ah", "6s 6c 8d", {"couple"}, {"Thua -1 chi", "-1.000", "Thắng 1 chi", "+1.000"}},
         {"9s 9h 4c Jd 2d", "Ts Tc Qd Qh 8s", {"2CoupleSingle"}, {"Thua -3 chi", "-3.000", "+3.000"}},
-        {"Ks Kc Kd 5s 5h", "3h 4h 7h Jh 2h", {"suitable"}, {"Thắng 0 chi", "+0"}},
+        {"Ks Kc Kd 5s 5h", "3h 4h 7h Jh 2h", {"suitable"}, {"Thắng 0 chi", "0"}},
         {"Ah", "", {}, {"Thua -1 chi", "Thắng 1 chi"}},
         {Ordinary, Rival, {}, {"Thua -6 chi", "-6.000", "Thắng 6 chi", "+6.000"}},
     };
@@ -184,14 +184,14 @@ TEST_F(Comparison, RowsThatMakeNoHandAreLeftUnnamed) {
     EXPECT_FALSE(isPlaying());
 }
 
-TEST_F(Comparison, ChipsBeyondCountingKeepTheirSign) {
+TEST_F(Comparison, ChipsBeyondCountingKeepTheirSignAndAreShortened) {
     Table table = tableOfFour();
     table.bet = 5'000'000'000'000'000'000;
     sit(table);
     deal();
     compare({{1, "me", Ordinary, {2}}, {3, "binh", Rival, {-2}}});
     settle();
-    EXPECT_THAT(texts(), IsSupersetOf({"+9.223.372.036.854.775.807", "-9.223.372.036.854.775.807"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"+9.22E", "-9.22E"}));
 }
 
 }  // namespace

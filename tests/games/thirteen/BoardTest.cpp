@@ -80,6 +80,29 @@ TEST_F(Board, ThePlayBeforeIsGreyedAndLiftedAndOlderOnesGo) {
     EXPECT_EQ(cardsIn(OnTable), cards("6s 6h")) << "the same cards, as another hand may bring";
 }
 
+TEST_F(Board, PlaysThatComeTogetherAreStackedAsIfTheyHadComeApart) {
+    // As when the window comes back, and the plays made meanwhile are all handled in one frame.
+    const auto playAtOnce = [this](const std::vector<std::pair<int, const char*>>& plays) {
+        for (const auto& [seat, played] : plays)
+            server.play(Codes::PlaceCards, {{"playerIdx", seat}, {"cards", ids(played)}});
+        settle();
+    };
+    playAtOnce({{Left, "4h"}, {Top, "6d"}});
+    EXPECT_EQ(cardsIn(OnTable), cards("4h 6d"));
+    EXPECT_EQ(raisedIn(OnTable), cards("4h"));
+    EXPECT_EQ(brightIn(OnTable), cards("6d"));
+
+    playAtOnce({{Right, "7s 7c"}, {Left, "8s 8c"}, {Top, "9s 9c"}});
+    EXPECT_EQ(cardsIn(OnTable), cards("8s 8c 9s 9c"));
+    EXPECT_EQ(raisedIn(OnTable), cards("8s 8c"));
+
+    server.play(Codes::PlaceCards, {{"playerIdx", Left}, {"cards", ids("Ts")}});
+    newRound(Left);
+    playAtOnce({{Left, "Js"}});
+    EXPECT_EQ(cardsIn(OnTable), cards("Js"));
+    EXPECT_THAT(raisedIn(OnTable), IsEmpty());
+}
+
 TEST_F(Board, ARoundThatEndsUnderAFlyingCardIsStillCleared) {
     server.play(Codes::PlaceCards, {{"playerIdx", Left}, {"cards", ids("9s")}});
     newRound(Left);
@@ -154,6 +177,21 @@ TEST_F(Board, ChipsThatChangeHandsInPlayPileUpOnScreenForThreeSeconds) {
     EXPECT_NEAR(find<ScoreItem>()->worldBounds().right(), engine::windowSize().width - 20, 0.01);
     wait(2.7f);
     EXPECT_THAT(amounts(), IsEmpty());
+}
+
+TEST_F(Board, TheOwnResultIsReadableAboveTheTurnButtons) {
+    giveTurn(Me);
+    settle();
+    announce(Codes::Damage, {{Me, "me", {{"winCoin", 2000}}}, {Right, "chi", {{"winCoin", -2000}}}});
+    wait(0.2f);
+    ASSERT_TRUE(find("btnFire") && find("btnPassTurn"));
+    EXPECT_THAT(amounts(), ElementsAre(2000, -2000));
+    for (engine::Node* item : shownNodes()) {
+        if (!dynamic_cast<ScoreItem*>(item))
+            continue;
+        for (const char* button : {"btnFire", "btnPassTurn", "timerNode"})
+            EXPECT_FALSE(item->worldBounds().overlaps(find(button)->worldBounds())) << button;
+    }
 }
 
 TEST_F(Board, AnInstantWinLaysDownItsCardsAndEndsTheHand) {

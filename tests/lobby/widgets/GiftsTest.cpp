@@ -169,6 +169,14 @@ TEST_F(Gifts, ARewardIsToldInFullAndInShort) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
+TEST_F(Gifts, ARewardOfNoChipsIsNotCelebrated) {
+    for (const long long chips : {0LL, -5LL, std::numeric_limits<long long>::min()}) {
+        RewardDialog::announce(chips);
+        settle();
+        EXPECT_EQ(openDialogs(), 0) << chips;
+    }
+}
+
 TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     Node* button = place("button/VideoButton");
     EXPECT_TRUE(sees("1"));

@@ -14,7 +14,7 @@ public:
     void show(const std::string& text, long long chips) override {
         const bool isLoss = chips < 0;
         labelEarn_->setText(text);
-        labelChip_->setText((isLoss ? "-" : "+") + InfoUtils::formatWithCommas(isLoss ? -chips : chips));
+        labelChip_->setText(InfoUtils::formatEarned(chips));
         labelChip_->setColor(isLoss ? colors::Red : colors::Yellow);
         chipPlus_->setVisible(!isLoss);
         chipSub_->setVisible(isLoss);
