@@ -1,6 +1,7 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
+#include "Classes/lobby/tables/TableView.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
@@ -82,6 +83,20 @@ TEST_F(Home, APlayableGameOpensItsTables) {
         EXPECT_EQ(GameTypeManager::getInstance()->getType(), game);
         reopen();
     }
+}
+
+TEST_F(Home, TheTablesAskedForOnTheFirstVisitFillTheirListWhenItOpensSoonAfter) {
+    const GameType game = GameTypeManager::getInstance()->getType();
+    server.listTables(game, RoomIndex::Common, {{.game = game, .id = 3}, {.game = game, .id = 4}});
+    server.takeRequests();
+    tap(tileOf(game));
+    ASSERT_TRUE(reaches<TableSelectScene>());
+    wait(1);
+
+    EXPECT_THAT(server.takeRequests(),
+                Not(Contains(asks(ModuleType::Table::Select, ModuleType::Table::Select::Data))));
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(find<TableView>()->items().size(), 2);
 }
 
 TEST_F(Home, AGameStillToComeIsAnnouncedOnceForADoubleTap) {
