@@ -186,7 +186,7 @@ private:
     }
 
     void choose(AccountType type) {
-        awaited_ = type;
+        awaited_ = LoginNativeManager::answeredFor(type);
         signIn(type);
     }
 

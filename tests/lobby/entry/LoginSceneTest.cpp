@@ -6,6 +6,7 @@
 #include "Classes/net/SocketClient.hpp"
 #include "Classes/ui/CodeMessage.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
+#include "Classes/zk/ZKUtils.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 
 namespace korvani::test {
@@ -46,6 +47,24 @@ TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
     EXPECT_FALSE(find<HomeScene>());
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
+}
+
+TEST_F(Login, APressOnTheHiddenGameCentreButtonSignsInAndLeavesTheOthersWorking) {
+    walkToLogin();
+    zk::doRecursively(find<LoginScene>(), [](engine::Node* node) {
+        if (node->name() == "btnGameCenter")
+            node->setVisible(true);
+    });
+    tap("btnGameCenter");
+    wait(1);
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
+
+    signInOnTheDevice("btnFacebook");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Facebook")));
+    server.acceptLogin();
+    EXPECT_TRUE(reaches<HomeScene>());
 }
 
 TEST_F(Login, ARefusalThatFollowsASuccessAsksForNoName) {
