@@ -5,6 +5,7 @@
 #include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/SocketClient.hpp"
 #include "Classes/ui/CodeMessage.hpp"
+#include "Classes/ui/GReaderUtils.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "Classes/zk/ZKUtils.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
@@ -65,6 +66,22 @@ TEST_F(Login, APressOnTheHiddenGameCentreButtonSignsInAndLeavesTheOthersWorking)
                 ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Facebook")));
     server.acceptLogin();
     EXPECT_TRUE(reaches<HomeScene>());
+}
+
+TEST_F(Login, AScreenWhoseLayoutLacksAMemberIsNeverBuiltAndEndsTheProgramNamingIt) {
+    launchEmpty();
+    profile.write("ShortLogin.xml", R"(
+        <LoginScene>
+          <Sprite name="background" frame="splash-background.png"/>
+          <ControlButton name="btnFacebook" onClick="onFacebookClicked"/>
+          <ControlButton name="btnGPService" onClick="onGameServiceClicked"/>
+          <Label name="versionLabel"/>
+          <ControlButton name="btnHelp" onClick="onHelpClicked"/>
+        </LoginScene>)");
+    EXPECT_THAT([] { GReaderUtils::requireNode<LoginScene>("ShortLogin"); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("ShortLogin.xml"), HasSubstr("\"btnGameCenter\""))));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("jni/../../Classes/LoginScene function:")));
 }
 
 TEST_F(Login, ARefusalThatFollowsASuccessAsksForNoName) {
