@@ -244,6 +244,28 @@ TEST_F(Register, EnterSendsTheNameOrLeavesItToBeCorrected) {
                 ElementsAre(asks(ModuleType::Author, Author::Register, "\"lan_anh\"")));
 }
 
+TEST_F(Register, AfterContinueRefusesTheNameTheFieldTakesTheCorrectionAtOnce) {
+    type("lan");
+    tap("btnContinue");
+    EXPECT_TRUE(comesToSee("USERNAME từ 5 đến 20 ký tự hoặc số"));
+    EXPECT_TRUE(find<EditBox>()->isEditing());
+    wait(1);
+    type("_anh");
+    tap("btnContinue");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::Register, "\"lan_anh\"")));
+}
+
+TEST_F(Register, AnEmojiTypedOrPastedIsRefusedWithTheRuleAndLeavesNoBox) {
+    for (const auto& [typed, kept] : {std::pair{"😀", ""}, {"an😀h", "anh"}, {"👍🏽 ok", " ok"}}) {
+        find<EditBox>()->setText("");
+        type(typed);
+        EXPECT_EQ(find<EditBox>()->text(), kept);
+        EXPECT_TRUE(comesToSee("USERNAME từ 5 đến 20 ký tự hoặc số", 0.5f)) << typed;
+        wait(4);
+    }
+}
+
 TEST_F(Register, ANameThatIsTooShortOrHasOtherCharactersIsNotSent) {
     for (const char* name : {"", "abcd", "lan anh", "nguyễn", "a\"b,c:d"}) {
         wait(4);
