@@ -1,5 +1,7 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
 #include "Classes/model/Data.hpp"
@@ -168,6 +170,19 @@ TEST_F(Home, ALostConnectionLeadsBackHereWithoutASignIn) {
     EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::Login)));
     server.acceptLogin();
     EXPECT_TRUE(reaches<HomeScene>());
+}
+
+TEST_F(Home, AnInvitationStaysClearOfThePlayersNameAndChipsAndStandsAsideForADialog) {
+    invitedBy("minh_chau");
+    const engine::Rect banner = find<InviteNode>()->worldBounds();
+    for (const char* covered : {"avatarButton", "usernameLabel", "chipButton", "chipLabel"})
+        EXPECT_FALSE(banner.overlaps(find(covered)->worldBounds())) << covered;
+
+    RewardDialog::announce(5000);
+    settle();
+    EXPECT_FALSE(find<InviteNode>());
+    press("btnClose");
+    EXPECT_TRUE(find<InviteNode>());
 }
 
 TEST_F(Home, ANewInvitationReplacesTheLast) {
