@@ -119,6 +119,9 @@ void UIUtils::dowloadImage(const std::string& url, std::function<void(SpriteFram
         return;
     // The node may go before the picture comes: the picture is cached all the same, for the next node
     // that shows it, and only the callback is the node's.
+    // No more transfers run at once than pictures are kept.
+    if (!pendingDownloads().contains(url) && pendingDownloads().size() >= limits::DownloadedPictures)
+        return log::warning("dowloadImage: too many pictures on their way");
     auto stays = std::make_shared<bool>(true);
     node->keepUntilExit(Subscription([stays] { *stays = false; }));
     auto [pending, isNew] = pendingDownloads().try_emplace(url);

@@ -103,7 +103,7 @@ void TextField::insertText(std::string_view text) {
         return byte < ' ' ||
                (!allowed_.empty() && allowed_.find(static_cast<char>(byte)) == std::string::npos);
     });
-    if (!fonts::draws(label_->font(), typed)) {
+    if (!masked_ && !fonts::draws(label_->font(), typed)) {
         typed = drawable(typed);
         if (onRefused_)
             onRefused_();

@@ -30,8 +30,8 @@ public:
     void setOnSubmit(std::function<void()> submit) { onSubmit_ = std::move(submit); }
     /// A touch on `control` then leaves the editing to go on, as Enter does.
     void keepEditingOver(Node* control) { keptOver_ = control; }
-    /// Characters that the font has no letter for are never typed: they would show as boxes. `refused` is
-    /// told of each such attempt.
+    /// Unless the field is masked, characters that the font has no letter for are never typed: they would
+    /// show as boxes. `refused` is told of each such attempt.
     void setOnRefused(std::function<void()> refused) { onRefused_ = std::move(refused); }
 
     bool isEditing() const { return input().focus() == this; }

@@ -154,7 +154,6 @@ private:
     NineSlice* coverStroke_ = nullptr;
 
     std::map<RoomIndex, Room> rooms_;
-    /// The game whose tables came last.
     bool needsTables_ = false;
     bool fitted_ = false;
 };
