@@ -18,6 +18,10 @@ void takeBegin(const Key& key) {
     marks()[key] = engine::clock::now();
 }
 
+bool hasBegun(const Key& key) {
+    return marks().contains(key);
+}
+
 long long getDeltaMicroseconds(const Key& key, bool reset) {
     const std::int64_t now = engine::clock::now();
     const std::int64_t mark = marks().try_emplace(key, now).first->second;

@@ -16,6 +16,9 @@ constexpr const char* GiftStopwatch = "GiftTime";
 /// Starts the stopwatch, or starts it again.
 void takeBegin(const Key& key);
 
+/// Whether the stopwatch has been started, or read, before.
+bool hasBegun(const Key& key);
+
 /// The time since the start. Reading a stopwatch that was never started starts it and gives 0.
 long long getDeltaMicroseconds(const Key& key, bool reset);
 

@@ -1,5 +1,7 @@
 #include "Classes/ui/GReaderUtils.hpp"
 
+#include <stdexcept>
+
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/layout/LayoutReader.hpp"
@@ -14,13 +16,27 @@ std::string describe(const std::source_location& where) {
                           static_cast<int>(where.line()));
 }
 
+/// The first thing that the last layout opened lacked, if anything.
+std::string& firstFault() {
+    static std::string fault;
+    return fault;
+}
+
 }  // namespace
 
 engine::Node* GReaderUtils::openNode(const std::string& name) {
+    firstFault().clear();
     return engine::layout::open(name, [&name](std::string_view member, const std::source_location& where) {
-        engine::log::error(describe(where) + " (" + name + " has no fitting \"" + std::string(member) +
-                           "\")");
+        const std::string fault = name + ".xml has no fitting \"" + std::string(member) + "\"";
+        if (firstFault().empty())
+            firstFault() = fault;
+        engine::log::error(describe(where) + " (" + fault + ")");
     });
+}
+
+void GReaderUtils::cannotGoOnWithout(const std::string& name) {
+    const std::string reason = firstFault().empty() ? "" : ": " + firstFault();
+    throw std::runtime_error("cannot go on without the layout " + name + ".xml" + reason);
 }
 
 }  // namespace korvani

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/scene/Node.hpp"
 
 namespace korvani::GReaderUtils {
 
-/// The root of the layout file `name`, with its timelines attached. Null when the file cannot be read.
+/// The root of the layout file `name`, with its timelines attached. Null when the file cannot be read, and
+/// when it lacks a member or a callback that one of its classes binds: the caller goes on without it, and
+/// the log names the file, the member and the binding.
 engine::Node* openNode(const std::string& name);
 
 /// The same, and null too when the root is not a `T`.
@@ -16,13 +17,16 @@ T* openNode(const std::string& name) {
     return dynamic_cast<T*>(openNode(name));
 }
 
-/// For a layout that the game cannot go on without. Throws std::runtime_error, which ends the program with
-/// the reason, where `openNode` would give null.
+/// Throws std::runtime_error with what was wrong with the layout `name`, which ends the program.
+[[noreturn]] void cannotGoOnWithout(const std::string& name);
+
+/// For a layout that the game cannot go on without. Where `openNode` would give null, the program ends
+/// with the reason.
 template <class T>
 T* requireNode(const std::string& name) {
     if (T* root = openNode<T>(name))
         return root;
-    throw std::runtime_error("cannot go on without the layout " + name + ".xml");
+    cannotGoOnWithout(name);
 }
 
 }  // namespace korvani::GReaderUtils

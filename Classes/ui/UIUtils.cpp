@@ -1,6 +1,10 @@
 #include "Classes/ui/UIUtils.hpp"
 
+#include <map>
+#include <memory>
+
 #include "Classes/model/GamerInfo.hpp"
+#include "Classes/ui/DownloadedPictures.hpp"
 #include "Classes/ui/Widget.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "engine/base/Limits.hpp"
@@ -40,6 +44,35 @@ SpriteFrame* cachedOrFromFile(const std::string& name) {
     return texture ? cacheFrame(name, texture) : nullptr;
 }
 
+struct Download {
+    struct Waiter {
+        std::shared_ptr<bool> stays;
+        std::function<void(SpriteFrame*)> callback;
+    };
+
+    Subscription transfer;
+    std::vector<Waiter> waiters;
+};
+
+/// One transfer for each address, however many nodes wait for it.
+std::map<std::string, Download>& pendingDownloads() {
+    static std::map<std::string, Download> downloads;
+    return downloads;
+}
+
+void finishDownload(const std::string& url, const http::Response& response) {
+    const auto pending = pendingDownloads().extract(url);
+    auto image =
+        response.succeeded ? decodeImage(response.body, limits::DownloadedPictureSide) : std::nullopt;
+    if (!image)
+        return log::debug("dowloadImage: no usable picture came back");
+    SpriteFrame* frame = DownloadedPictures::shared().keep(url, make<Texture>(std::move(*image)));
+    for (const Download::Waiter& waiter : pending.mapped().waiters) {
+        if (*waiter.stays && waiter.callback)
+            waiter.callback(frame);
+    }
+}
+
 }  // namespace
 
 void UIUtils::fitScreen(Node* node) {
@@ -75,24 +108,28 @@ SpriteFrame* UIUtils::getBackgroundFrame(BackgroundType type) {
 }
 
 SpriteFrame* UIUtils::getSpriteFrame(const std::string& name) {
-    if (SpriteFrame* frame = cachedOrFromFile(name))
+    if (SpriteFrame* frame = cachedOrFromFile(name)) {
+        DownloadedPictures::shared().markUsed(name);
         return frame;
+    }
     return name.size() <= LongestAvatarId ? frames::find(format("avatar-id-%s.png", name.c_str())) : nullptr;
 }
 
 void UIUtils::dowloadImage(const std::string& url, std::function<void(SpriteFrame*)> callback, Node* node) {
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return;
-    node->keepUntilExit(
-        http::send({.url = url}, [url, callback = std::move(callback)](const http::Response& response) {
-            auto image =
-                response.succeeded ? decodeImage(response.body, limits::DownloadedPictureSide) : std::nullopt;
-            if (!image)
-                return log::debug("dowloadImage: no usable picture came back");
-            SpriteFrame* frame = cacheFrame(url, make<Texture>(std::move(*image)));
-            if (callback)
-                callback(frame);
-        }));
+    // The node may go before the picture comes: the picture is cached all the same, for the next node
+    // that shows it, and only the callback is the node's.
+    // No more transfers run at once than pictures are kept.
+    if (!pendingDownloads().contains(url) && pendingDownloads().size() >= limits::DownloadedPictures)
+        return log::warning("dowloadImage: too many pictures on their way");
+    auto stays = std::make_shared<bool>(true);
+    node->keepUntilExit(Subscription([stays] { *stays = false; }));
+    auto [pending, isNew] = pendingDownloads().try_emplace(url);
+    pending->second.waiters.push_back({std::move(stays), std::move(callback)});
+    if (isNew)
+        pending->second.transfer = http::send(
+            {.url = url}, [url](const http::Response& response) { finishDownload(url, response); });
 }
 
 void UIUtils::showParticle(Node* parent, int count, const std::string& picture) {

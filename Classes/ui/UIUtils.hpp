@@ -42,8 +42,8 @@ void correctButtonsSize(const std::vector<engine::ControlButton*>& buttons);
 engine::SpriteFrame* getBackgroundFrame(BackgroundType type);
 /// The cached frame, or else the resource picture, or else for a short name the built-in avatar. Or null.
 engine::SpriteFrame* getSpriteFrame(const std::string& name);
-/// Fetches an http or https picture and caches it under its address. `callback` runs only on success, and
-/// only while `node` has neither left the scene nor been freed.
+/// Fetches an http or https picture and caches it under its address, also when `node` has gone by then.
+/// `callback` runs only on success, and only while `node` has neither left the scene nor been freed.
 void dowloadImage(const std::string& url, std::function<void(engine::SpriteFrame*)> callback,
                   engine::Node* node);
 /// A burst of `count` copies of the picture from the middle of `parent`.

@@ -14,6 +14,9 @@ constexpr std::size_t ShortListEntries = 256;
 
 /// The longest side, in pixels, of a downloaded picture and of one of our own.
 constexpr int DownloadedPictureSide = 2048;
+/// How many downloaded pictures are kept at once, and the bytes of their pixels in all.
+constexpr std::size_t DownloadedPictures = 100;
+constexpr std::size_t DownloadedPictureBytes = 64 << 20;
 constexpr int TextureSide = 8192;
 
 /// A label shows no more of its text than this.

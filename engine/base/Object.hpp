@@ -12,6 +12,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+    /// Whether anyone besides its first holder keeps it.
+    bool isShared() const { return holders_ > 1; }
+
 private:
     template <class T>
     friend class Ptr;

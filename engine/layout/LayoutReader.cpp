@@ -41,7 +41,12 @@ std::unordered_map<std::string, layout::Loader>& loaders() {
 /// Builds the nodes of one file, parents before their children.
 class LayoutBuilder {
 public:
-    explicit LayoutBuilder(const Names::Complaint& complaint) : complaint_(complaint) {}
+    /// A file that lacks what its classes bind is not built: they would meet an empty field later.
+    explicit LayoutBuilder(const Names::Complaint& complaint)
+        : complaint_([this, &complaint](std::string_view name, const std::source_location& where) {
+              failed_ = true;
+              complaint(name, where);
+          }) {}
 
     Node* buildFile(const Element& root) {
         Unclaimed left;
@@ -125,7 +130,7 @@ private:
             log::error(element.file + ".xml: no class answers the callback " + std::string(entry.name));
     }
 
-    const Names::Complaint& complaint_;
+    const Names::Complaint complaint_;
     std::vector<Node*> childrenFirst_;
     bool failed_ = false;
 };

@@ -15,7 +15,8 @@ void registerLoader(const std::string& className, Loader loader);
 void unregisterLoader(const std::string& className);
 
 /// The root of the layout file `name`, given without ".xml". Null, with the reason in the log, when the
-/// file cannot be read or names a class that has no loader.
+/// file cannot be read or names a class that has no loader; null too, after `complaint`, when a class of the
+/// file binds a member or a callback that the file does not give it.
 Node* open(const std::string& name, const Names::Complaint& complaint);
 
 }  // namespace engine::layout

@@ -40,7 +40,7 @@ class Members : public Names {
 public:
     using Names::Names;
 
-    /// A member that is missing or of another class is complained of, and leaves the field null.
+    /// A member that is missing or of another class is complained of, and the file is not built.
     template <class T>
     void bind(std::string_view name, T*& field,
               const std::source_location& where = std::source_location::current()) {

@@ -1,9 +1,12 @@
 #include "engine/render/Fonts.hpp"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -42,6 +45,38 @@ TTF_Font* face(const std::string& name, bool forMeasuring) {
     if (isNew)
         entry->second = openFont(name, MeasuringSize);
     return entry->second;
+}
+
+/// The bytes of the UTF-8 character that begins with `lead`; 0 for a byte that begins none.
+std::size_t characterBytes(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead >> 5 == 0x6)
+        return 2;
+    if (lead >> 4 == 0xE)
+        return 3;
+    return lead >> 3 == 0x1E ? 4 : 0;
+}
+
+/// The code points of `text`, or nothing when it is not UTF-8.
+std::optional<std::vector<char32_t>> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = characterBytes(lead);
+        if (length == 0 || at + length > text.size())
+            return std::nullopt;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if (byte >> 6 != 0x2)
+                return std::nullopt;
+            point = point << 6 | (byte & 0x3F);
+        }
+        points.push_back(point);
+        at += length;
+    }
+    return points;
 }
 
 Image whiteInk(const SDL_Surface& surface) {
@@ -124,6 +159,14 @@ Size measure(const std::string& name, float size, const std::string& line) {
         TTF_SizeUTF8(font, line.c_str(), &entry->second, nullptr);
     return Size{static_cast<float>(entry->second), static_cast<float>(TTF_FontHeight(font))} *
            (size / MeasuringSize);
+}
+
+bool draws(const std::string& name, std::string_view text) {
+    TTF_Font* font = face(name, true);
+    const auto points = codePoints(text);
+    return font && points && std::ranges::all_of(*points, [font](char32_t point) {
+               return TTF_GlyphIsProvided32(font, static_cast<Uint32>(point)) != 0;
+           });
 }
 
 SpriteFrame* rasterise(const std::string& font, int pixelSize, int outline, const std::string& line) {

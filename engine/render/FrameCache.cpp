@@ -45,6 +45,10 @@ void add(const std::string& name, SpriteFrame* frame) {
     byName()[name] = frame;
 }
 
+void remove(const std::string& name) {
+    byName().erase(name);
+}
+
 SpriteFrame* find(const std::string& name) {
     const auto found = byName().find(name);
     return found == byName().end() ? nullptr : found->second.get();

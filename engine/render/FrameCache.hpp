@@ -11,6 +11,8 @@ namespace engine::frames {
 void addList(const std::string& file);
 
 void add(const std::string& name, SpriteFrame* frame);
+/// Forgets the frame. Whoever still shows it keeps it.
+void remove(const std::string& name);
 
 /// Null when there is no such frame.
 SpriteFrame* find(const std::string& name);

@@ -76,7 +76,7 @@ void TextField::beginEditing() {
         other->endEditing();
     input().setFocus(this);
     touchesElsewhere_ = input().touchBegan.subscribe([this](Point location) {
-        if (!hitsControl(*this, location))
+        if (!hitsControl(*this, location) && !(keptOver_ && hitsControl(*keptOver_, location)))
             endEditing();
     });
     refresh();
@@ -103,11 +103,27 @@ void TextField::insertText(std::string_view text) {
         return byte < ' ' ||
                (!allowed_.empty() && allowed_.find(static_cast<char>(byte)) == std::string::npos);
     });
+    if (!masked_ && !fonts::draws(label_->font(), typed)) {
+        typed = drawable(typed);
+        if (onRefused_)
+            onRefused_();
+    }
     const std::string_view fitting =
         firstCharacters(typed, maxLength_ - std::min(maxLength_, characterCount(text_)));
     text_.insert(firstCharacters(text_, caret_).size(), fitting);
     caret_ += characterCount(fitting);
     refresh();
+}
+
+std::string TextField::drawable(std::string_view text) const {
+    std::string kept;
+    while (!text.empty()) {
+        const std::string_view character = firstCharacters(text, 1);
+        if (fonts::draws(label_->font(), character))
+            kept += character;
+        text.remove_prefix(std::max<std::size_t>(character.size(), 1));
+    }
+    return kept;
 }
 
 void TextField::pressKey(Key key) {

@@ -28,6 +28,11 @@ public:
 
     /// Enter then calls `submit`, unless the field is paused, and leaves the editing to go on.
     void setOnSubmit(std::function<void()> submit) { onSubmit_ = std::move(submit); }
+    /// A touch on `control` then leaves the editing to go on, as Enter does.
+    void keepEditingOver(Node* control) { keptOver_ = control; }
+    /// Unless the field is masked, characters that the font has no letter for are never typed: they would
+    /// show as boxes. `refused` is told of each such attempt.
+    void setOnRefused(std::function<void()> refused) { onRefused_ = std::move(refused); }
 
     bool isEditing() const { return input().focus() == this; }
     void beginEditing();
@@ -48,6 +53,8 @@ private:
     void insertText(std::string_view text) override;
     void pressKey(Key key) override;
     void pressEnter();
+    /// `text` less the characters that the font cannot draw.
+    std::string drawable(std::string_view text) const;
     void erase(std::size_t index);
     void dropFocus();
     void refresh();
@@ -63,7 +70,9 @@ private:
     Label* placeholder_;
     Node* caretBar_;
     Subscription touchesElsewhere_;
+    Ptr<Node> keptOver_;
     std::function<void()> onSubmit_;
+    std::function<void()> onRefused_;
 };
 
 }  // namespace engine

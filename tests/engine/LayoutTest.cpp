@@ -75,9 +75,10 @@ TEST_F(Layouts, ARootMayRegisterTheClassesOfItsChildren) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Seat")));
 }
 
-TEST_F(Layouts, AMemberOfAnotherClassOrAnUnusedCallbackIsComplainedOf) {
-    EXPECT_EQ(show<Panel>(R"(<Panel><Node name="title"/></Panel>)")->title, nullptr);
+TEST_F(Layouts, AMemberOfAnotherClassOrAnUnusedCallbackIsComplainedOfAndNothingIsBuilt) {
+    EXPECT_EQ(show<Panel>(R"(<Panel><Node name="title"/></Panel>)"), nullptr);
     EXPECT_THAT(unbound, ElementsAre("title", "onClicked"));
+    EXPECT_TRUE(loaded.empty());
 }
 
 TEST_F(Layouts, EachFaultGivesOneLineWithTheFileAndTheReason) {

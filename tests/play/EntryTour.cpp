@@ -24,6 +24,9 @@ TEST_F(EntryTour, ANewPlayerGoesFromTheSplashToTheHomeScreen) {
     type(PlayerName);
     wait(1);
     screenshot("register");
+    type("😀");
+    wait(1);
+    screenshot("register-emoji");
 
     tapText("Tiếp tục");
     ASSERT_TRUE(reaches<HomeScene>());

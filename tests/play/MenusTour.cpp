@@ -138,6 +138,7 @@ TEST_F(MenusTour, AnInvitationReachesTheTableList) {
     server::Table& table = server.table(GameType::Thirteen, 2);
     server.invite(PlayerName, table);
     settle();
+    screenshot("invite-banner-tables");
     tapText("Vào bàn");
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(me().table, &table);

@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "Classes/ui/DownloadedPictures.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "engine/base/Limits.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/storage/Files.hpp"
 #include "tests/support/LoopbackPeer.hpp"
@@ -27,6 +29,13 @@ struct Pictures : test::Client {
         connection.readRequestHead();
         connection.respond(status, body);
         EXPECT_TRUE(connection.clientHangsUp());
+    }
+
+    /// A picture downloaded for `scene`, which has been waited for.
+    std::string downloaded(const std::string& name, int width = 2) {
+        download(scene, name, 200, png(width));
+        EXPECT_TRUE(waitForWorkers([this, name] { return !arrived.empty() && arrived.back() == name; }));
+        return peer.url("http") + name;
     }
 
     Scene* scene = launchEmpty();
@@ -63,6 +72,54 @@ TEST_F(Pictures, OnlyASoundPictureOverHttpReachesANodeThatIsStillThere) {
     EXPECT_THAT(arrived, testing::ElementsAre("good"));
     EXPECT_EQ(UIUtils::getSpriteFrame(peer.url("http") + "good")->texture()->width(), 8);
     EXPECT_TRUE(std::filesystem::is_empty(profile.path()));
+}
+
+TEST_F(Pictures, APictureWhoseNodeLeftBeforeItCameIsKeptForTheNextNode) {
+    Node* leaver = make<Node>();
+    scene->addChild(leaver);
+    download(leaver, "late", 200, png(4));
+    leaver->removeFromParent();
+
+    const std::string address = peer.url("http") + "late";
+    ASSERT_TRUE(waitForWorkers([&address] { return UIUtils::getSpriteFrame(address) != nullptr; }));
+    EXPECT_EQ(UIUtils::getSpriteFrame(address)->texture()->width(), 4);
+    EXPECT_TRUE(arrived.empty());
+}
+
+TEST_F(Pictures, DownloadsPastTheirNumberForgetTheLeastRecentlyUsedOfThoseNotOnShow) {
+    const std::string shown = downloaded("shown");
+    scene->addChild(make<Sprite>(UIUtils::getSpriteFrame(shown)));
+    const std::string oldest = downloaded("oldest");
+    const std::string used = downloaded("used");
+    for (std::size_t more = 3; more < limits::DownloadedPictures; ++more)
+        downloaded(std::to_string(more));
+    UIUtils::getSpriteFrame(used);
+
+    downloaded("one-too-many");
+    EXPECT_EQ(UIUtils::getSpriteFrame(oldest), nullptr);
+    for (const std::string& kept : {shown, used, peer.url("http") + "3", peer.url("http") + "one-too-many"})
+        EXPECT_NE(UIUtils::getSpriteFrame(kept), nullptr) << kept;
+    EXPECT_EQ(DownloadedPictures::shared().count(), limits::DownloadedPictures);
+}
+
+TEST_F(Pictures, PicturesPastTheirBytesGoOldestFirstUntilTheNewOneFits) {
+    constexpr std::size_t SquareOfTen = 10 * 10 * 4;
+    DownloadedPictures pictures(10, 3 * SquareOfTen);
+    for (const char* name : {"a", "b", "c"})
+        pictures.keep(name, make<Texture>(10, 10));
+    frame();
+    pictures.markUsed("a");
+
+    pictures.keep("wide", make<Texture>(20, 10));
+    EXPECT_EQ(frames::find("b"), nullptr);
+    EXPECT_EQ(frames::find("c"), nullptr);
+    EXPECT_NE(frames::find("a"), nullptr);
+    EXPECT_EQ(pictures.bytes(), 3 * SquareOfTen);
+
+    // Kept again under the same address, a picture is counted once.
+    pictures.keep("a", make<Texture>(10, 10));
+    EXPECT_EQ(pictures.count(), 2u);
+    EXPECT_EQ(pictures.bytes(), 3 * SquareOfTen);
 }
 
 }  // namespace

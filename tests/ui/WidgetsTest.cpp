@@ -14,8 +14,10 @@ namespace korvani {
 namespace {
 
 using namespace engine;
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Widgets : test::Client {
     struct Menu : DetailButton {
@@ -98,11 +100,14 @@ TEST_F(Widgets, ADialogClosesOnATouchOutsideOnly) {
     EXPECT_TRUE(dialog->isHiding());
 }
 
-TEST_F(Widgets, AMissingMemberIsLoggedWithTheFileAndLineOfItsBinding) {
-    show(R"(<CounterSprite><Label name="numberLabel"/><Label name="background"/></CounterSprite>)");
+TEST_F(Widgets, AMissingMemberIsLoggedWithTheFileAndLineOfItsBindingAndTheWidgetIsNotBuilt) {
+    profile.write("widget.xml",
+                  R"(<CounterSprite><Label name="numberLabel"/><Label name="background"/></CounterSprite>)");
+    EXPECT_EQ(GReaderUtils::openNode("widget"), nullptr);
     EXPECT_THAT(takeErrors(),
-                ElementsAre(ContainsRegex(
-                    "^jni/../../Classes/CounterSprite function:.*onAssignMember.* line:[1-9]")));
+                ElementsAre(AllOf(
+                    ContainsRegex("^jni/../../Classes/CounterSprite function:.*onAssignMember.* line:[1-9]"),
+                    HasSubstr("widget.xml"), HasSubstr("\"background\""))));
 }
 
 TEST_F(Widgets, ANoticeThatCannotBeReadEndsTheProgramWithTheReason) {

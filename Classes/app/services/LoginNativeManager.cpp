@@ -24,8 +24,12 @@ LoginNativeManager::LoginNativeManager() {
 void LoginNativeManager::login(AccountType type) {
     if (type == AccountType::Facebook)
         FacebookHandler::getInstance()->login();
-    else if (type == AccountType::GameCenter || type == AccountType::Google)
+    else if (answeredFor(type) == AccountType::Google)
         PlayServiceHandler::getInstance()->signin();
+}
+
+AccountType LoginNativeManager::answeredFor(AccountType type) {
+    return type == AccountType::GameCenter ? AccountType::Google : type;
 }
 
 void LoginNativeManager::logout() {

@@ -10,8 +10,10 @@ class LoginNativeManager {
 public:
     static LoginNativeManager* getInstance();
 
-    /// Answered by `event::LoginNativeResult`.
+    /// Answered by `event::LoginNativeResult` for the account `answeredFor(type)`.
     void login(AccountType type);
+    /// The game centre's sign-in goes through the play service, which answers for its own account.
+    static AccountType answeredFor(AccountType type);
 
     /// Always ends with one `event::LogoutNativeResult`.
     void logout();

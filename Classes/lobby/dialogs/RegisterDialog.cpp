@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t ShortestName = 5;
 constexpr std::size_t LongestName = 20;
 constexpr const char* Placeholder = "(chưa có)";
+constexpr const char* Rule = "USERNAME từ 5 đến 20 ký tự hoặc số";
 
 bool isUsername(const std::string& text) {
     return text.size() >= ShortestName && text.size() <= LongestName &&
@@ -48,6 +49,9 @@ class RegisterDialog::Impl final : public RegisterDialog {
         });
         field_->setReturnCallBack([](EditBox* field) { field->setPlaceholder(Placeholder); });
         field_->setOnSubmit([this] { onClicked(); });
+        // A name refused by Continue is corrected at once, without a tap on the field first.
+        field_->keepEditingOver(btnContinue_);
+        field_->setOnRefused([] { toast(Rule); });
     }
 
     void onEnter() override {
@@ -63,7 +67,7 @@ class RegisterDialog::Impl final : public RegisterDialog {
             return;
         playSound(SoundId::ButtonClick);
         if (!isUsername(field_->text()))
-            return toast("USERNAME từ 5 đến 20 ký tự hoặc số");
+            return toast(Rule);
         AccountManager::getInstance()->setInputUsername(field_->text());
         LoginServerManager::getInstance()->registerAccount();
         hide();

@@ -5,10 +5,15 @@
 
 namespace korvani {
 
-/// Starts a video. Its chips come from the server, once it has been watched to the end.
+inline void logWatchVideo() {
+    AnalyticHandler::getInstance()->logNoneGamePlay("Watch-Video", "", 1);
+}
+
+/// Starts a video, and then reports it, as the offers of chips do. Its chips come from the server, once
+/// it has been watched to the end.
 inline void watchRewardedVideo() {
     AdsUtils::getInstance()->showVideo();
-    AnalyticHandler::getInstance()->logNoneGamePlay("Watch-Video", "", 1);
+    logWatchVideo();
 }
 
 }  // namespace korvani

@@ -14,10 +14,11 @@ public:
         if (!RepeatGate::pass("VideoButton"))
             return;
         playSound(SoundId::ButtonClick);
-        if (AdsUtils::getInstance()->isAvaliableVideo())
-            watchRewardedVideo();
-        else
-            toast("Hiện chưa có VIDEO, bạn thử lại sau nhé.");
+        if (!AdsUtils::getInstance()->isAvaliableVideo())
+            return toast("Hiện chưa có VIDEO, bạn thử lại sau nhé.");
+        // This button reports the video before it starts it.
+        logWatchVideo();
+        AdsUtils::getInstance()->showVideo();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "Classes/model/TableManager.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
+#include "Classes/zk/ZKDialogManager.hpp"
 
 namespace korvani {
 
@@ -33,6 +34,7 @@ public:
 
         setPosition(outOfSight());
         run(act::sequence({act::moveTo(SlideSeconds, {}), act::delay(StaySeconds), slideOut()}));
+        startUpdates();
     }
 
 private:
@@ -54,6 +56,14 @@ private:
     void onResolveControlSelector(Selectors& selectors) override {
         selectors.bind("onNoClicked", this, &Impl::dismiss);
         selectors.bind("onOkClicked", this, &Impl::accept);
+    }
+
+    /// A dialog comes before the banner, which would run under it: the banner stands aside meanwhile, and
+    /// its time runs on.
+    void update(float) override {
+        const bool clear = !zk::ZKDialogManager::getInstance()->getCurrentDialog();
+        if (isVisible() != clear)
+            setVisible(clear);
     }
 
     /// The buttons that the banner covers are out of reach.

@@ -187,7 +187,7 @@ private:
     }
 
     void choose(AccountType type) {
-        awaited_ = type;
+        awaited_ = LoginNativeManager::answeredFor(type);
         signIn(type);
     }
 

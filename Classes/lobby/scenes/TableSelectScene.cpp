@@ -81,7 +81,7 @@ class TableSelectScene::Impl final : public TableSelectScene {
 public:
     static Impl* shared() {
         // Never destroyed: it outlives every engine scene that wraps it.
-        static const auto& scene = *new Ptr<Impl>(GReaderUtils::requireNode<Impl>("TableSelectScene"));
+        static const auto& scene = *new Ptr<Impl>(build());
         return scene;
     }
 
@@ -99,6 +99,13 @@ public:
     }
 
 private:
+    /// Its end of entering runs once at once, so that what it holds is set up, and it is reported as seen.
+    static Impl* build() {
+        Impl* scene = GReaderUtils::requireNode<Impl>("TableSelectScene");
+        scene->onEntered();
+        return scene;
+    }
+
     void onAssignMember(Members& members) override {
         members.bind("btnBack", back_);
         members.bind("btnRefresh", refresh_);

@@ -104,16 +104,16 @@ private:
         return list;
     }
 
-    /// The first visit is to "the same game" too, so the age of the tables counts only once some have come.
-    bool hasFreshTables() const {
-        return !Browsing::gameChanged() && listedGame_ == Browsing::game() &&
+    /// Those that the home screen asked for count too, also before they came. The first visit is to "the
+    /// same game", so a list that nobody has asked for yet is never taken for a fresh one.
+    static bool hasFreshTables() {
+        return !Browsing::gameChanged() && TimeUtils::hasBegun(TimeUtils::TableDataStopwatch) &&
                TimeUtils::getDeltaMicroseconds(TimeUtils::TableDataStopwatch, true) <= DeltaLoadingTables;
     }
 
     void onTableData(GameType game, RoomIndex index) {
         if (game != Browsing::game() || index != Browsing::room())
             return;
-        listedGame_ = game;
         showRoom(index);
         for (const auto& [each, room] : rooms_)
             room.list->jumpTo(0);
@@ -154,8 +154,6 @@ private:
     NineSlice* coverStroke_ = nullptr;
 
     std::map<RoomIndex, Room> rooms_;
-    /// The game whose tables came last.
-    std::optional<GameType> listedGame_;
     bool needsTables_ = false;
     bool fitted_ = false;
 };

@@ -1,6 +1,9 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
+#include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
+#include "Classes/lobby/tables/TableView.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
@@ -82,6 +85,20 @@ TEST_F(Home, APlayableGameOpensItsTables) {
         EXPECT_EQ(GameTypeManager::getInstance()->getType(), game);
         reopen();
     }
+}
+
+TEST_F(Home, TheTablesAskedForOnTheFirstVisitFillTheirListWhenItOpensSoonAfter) {
+    const GameType game = GameTypeManager::getInstance()->getType();
+    server.listTables(game, RoomIndex::Common, {{.game = game, .id = 3}, {.game = game, .id = 4}});
+    server.takeRequests();
+    tap(tileOf(game));
+    ASSERT_TRUE(reaches<TableSelectScene>());
+    wait(1);
+
+    EXPECT_THAT(server.takeRequests(),
+                Not(Contains(asks(ModuleType::Table::Select, ModuleType::Table::Select::Data))));
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(find<TableView>()->items().size(), 2);
 }
 
 TEST_F(Home, AGameStillToComeIsAnnouncedOnceForADoubleTap) {
@@ -177,6 +194,19 @@ TEST_F(Home, ALostConnectionLeadsBackHereWithoutASignIn) {
     EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::Login)));
     server.acceptLogin();
     EXPECT_TRUE(reaches<HomeScene>());
+}
+
+TEST_F(Home, AnInvitationStaysClearOfThePlayersNameAndChipsAndStandsAsideForADialog) {
+    invitedBy("minh_chau");
+    const engine::Rect banner = find<InviteNode>()->worldBounds();
+    for (const char* covered : {"avatarButton", "usernameLabel", "chipButton", "chipLabel"})
+        EXPECT_FALSE(banner.overlaps(find(covered)->worldBounds())) << covered;
+
+    RewardDialog::announce(5000);
+    settle();
+    EXPECT_FALSE(find<InviteNode>());
+    press("btnClose");
+    EXPECT_TRUE(find<InviteNode>());
 }
 
 TEST_F(Home, ANewInvitationReplacesTheLast) {

@@ -5,7 +5,9 @@
 #include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/SocketClient.hpp"
 #include "Classes/ui/CodeMessage.hpp"
+#include "Classes/ui/GReaderUtils.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
+#include "Classes/zk/ZKUtils.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 #include "tests/support/EventLog.hpp"
 
@@ -71,6 +73,40 @@ TEST_F(Login, ASignInWhileTheServerOwesAnotherAnAnswerGoesOutOnANewConnection) {
     EXPECT_EQ(events.take(), "");
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Facebook")));
+}
+
+TEST_F(Login, APressOnTheHiddenGameCentreButtonSignsInAndLeavesTheOthersWorking) {
+    walkToLogin();
+    zk::doRecursively(find<LoginScene>(), [](engine::Node* node) {
+        if (node->name() == "btnGameCenter")
+            node->setVisible(true);
+    });
+    tap("btnGameCenter");
+    wait(1);
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
+
+    signInOnTheDevice("btnFacebook");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Facebook")));
+    server.acceptLogin();
+    EXPECT_TRUE(reaches<HomeScene>());
+}
+
+TEST_F(Login, AScreenWhoseLayoutLacksAMemberIsNeverBuiltAndEndsTheProgramNamingIt) {
+    launchEmpty();
+    profile.write("ShortLogin.xml", R"(
+        <LoginScene>
+          <Sprite name="background" frame="splash-background.png"/>
+          <ControlButton name="btnFacebook" onClick="onFacebookClicked"/>
+          <ControlButton name="btnGPService" onClick="onGameServiceClicked"/>
+          <Label name="versionLabel"/>
+          <ControlButton name="btnHelp" onClick="onHelpClicked"/>
+        </LoginScene>)");
+    EXPECT_THAT([] { GReaderUtils::requireNode<LoginScene>("ShortLogin"); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("ShortLogin.xml"), HasSubstr("\"btnGameCenter\""))));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("jni/../../Classes/LoginScene function:")));
 }
 
 TEST_F(Login, ARefusalThatFollowsASuccessAsksForNoName) {
@@ -231,6 +267,28 @@ TEST_F(Register, EnterSendsTheNameOrLeavesItToBeCorrected) {
     pressEnter();
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(asks(ModuleType::Author, Author::Register, "\"lan_anh\"")));
+}
+
+TEST_F(Register, AfterContinueRefusesTheNameTheFieldTakesTheCorrectionAtOnce) {
+    type("lan");
+    tap("btnContinue");
+    EXPECT_TRUE(comesToSee("USERNAME từ 5 đến 20 ký tự hoặc số"));
+    EXPECT_TRUE(find<EditBox>()->isEditing());
+    wait(1);
+    type("_anh");
+    tap("btnContinue");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Author, Author::Register, "\"lan_anh\"")));
+}
+
+TEST_F(Register, AnEmojiTypedOrPastedIsRefusedWithTheRuleAndLeavesNoBox) {
+    for (const auto& [typed, kept] : {std::pair{"😀", ""}, {"an😀h", "anh"}, {"👍🏽 ok", " ok"}}) {
+        find<EditBox>()->setText("");
+        type(typed);
+        EXPECT_EQ(find<EditBox>()->text(), kept);
+        EXPECT_TRUE(comesToSee("USERNAME từ 5 đến 20 ký tự hoặc số", 0.5f)) << typed;
+        wait(4);
+    }
 }
 
 TEST_F(Register, ANameThatIsTooShortOrHasOtherCharactersIsNotSent) {

@@ -4,6 +4,7 @@
 #include "engine/render/Label.hpp"
 #include "engine/render/ProgressTimer.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "platform/services/Services.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 
 namespace korvani::test {
@@ -46,6 +47,23 @@ TEST_F(Splash, ASlowDeviceShowsItUntilEverythingIsLoaded) {
     EXPECT_EQ(UIContainer::getButtons(RoomIndex::Common).size(), 400);
     EXPECT_EQ(UIContainer::getButtons(RoomIndex::Rich).size(), 200);
     EXPECT_EQ(UIContainer::getButtons(RoomIndex::SuperRich).size(), 120);
+}
+
+TEST_F(Splash, TheTableListItBuildsBehindItIsReportedAsSeenAtOnce) {
+    static struct : platform::desktop::LoggedAnalytics {
+        void screen(const std::string& name) override { screens.push_back(name); }
+        std::vector<std::string> screens;
+    } analytics;
+    platform::install({services.socialLogin, services.gameService, services.displayAds, services.videoAds,
+                       analytics, services.storeReview, services.launcher});
+    launch();
+    runOut(FrameSeconds);
+    settle();
+
+    using testing::HasSubstr;
+    EXPECT_THAT(analytics.screens,
+                testing::ElementsAre(HasSubstr("] TableSelectScene"), HasSubstr("] LoginScene"),
+                                     HasSubstr("WaitingDialog")));
 }
 
 }  // namespace

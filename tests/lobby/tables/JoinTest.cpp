@@ -1,4 +1,5 @@
 #include "Classes/lobby/gifts/RewardDialog.hpp"
+#include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/lobby/tables/PasswordDialog.hpp"
 #include "Classes/model/Events.hpp"
@@ -110,6 +111,13 @@ TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
     tap("btnRefresh");
     server.acceptJoin(locked);
     EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(Joining, AnInvitationStaysClearOfThePlayersNameAndChips) {
+    invitedBy("an");
+    const engine::Rect banner = find<InviteNode>()->worldBounds();
+    for (const char* covered : {"avatarButton", "usernameLabel", "chipButton", "chipLabel"})
+        EXPECT_FALSE(banner.overlaps(find(covered)->worldBounds())) << covered;
 }
 
 TEST_F(Joining, AnInvitationLeftBehindIsGoneAtTheNextVisit) {

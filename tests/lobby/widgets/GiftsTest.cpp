@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "Classes/app/services/AdsUtils.hpp"
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
 #include "Classes/lobby/gifts/FreeChipDialog.hpp"
 #include "Classes/lobby/gifts/GiftCodeDialog.hpp"
@@ -9,6 +10,7 @@
 #include "Classes/model/GamerManager.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "platform/services/Services.hpp"
 #include "tests/lobby/widgets/WidgetFixture.hpp"
 
 namespace korvani::test {
@@ -191,6 +193,27 @@ TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     press(button);
     EXPECT_TRUE(sees("Hiện chưa có VIDEO, bạn thử lại sau nhé."));
     EXPECT_EQ(clicksHeard(), 2);
+}
+
+TEST_F(Gifts, TheVideoButtonReportsTheVideoBeforeItStartsItAndAnOfferOnceItHas) {
+    static struct : platform::desktop::LoggedAnalytics {
+        void event(const std::string&, const std::string& action, const std::string&, int) override {
+            if (action == "Watch-Video")
+                videoWasReady.push_back(AdsUtils::getInstance()->isAvaliableVideo());
+        }
+        std::vector<bool> videoWasReady;
+    } analytics;
+    platform::install({services.socialLogin, services.gameService, services.displayAds, services.videoAds,
+                       analytics, services.storeReview, services.launcher});
+
+    press(place("button/VideoButton"));
+    letTheVideoEnd();
+    FreeChipDialog::openDialog(60, false)->offer();
+    settle();
+    press("btnWatch");
+    letTheVideoEnd();
+    EXPECT_THAT(analytics.videoWasReady, ElementsAre(true, false));
+    EXPECT_EQ(videosWatched, 2);
 }
 
 struct GiftCodes : WidgetFixture {

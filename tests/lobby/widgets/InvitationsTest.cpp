@@ -67,11 +67,12 @@ TEST_F(Inviting, TheCloseButtonInvitesNobody) {
 
 struct Invited : WidgetFixture {
     Invited() {
-        Node* slot = make<Node>();
         slot->setPosition(windowSize().at({0.5f, 1}));
         scene->addChild(slot);
         InviteNode::listen(slot, slot);
     }
+
+    Node* slot = make<Node>();
 };
 
 TEST_F(Invited, TheNewestInvitationIsTheOneAccepted) {
@@ -107,9 +108,9 @@ TEST_F(Invited, ABannerGoesWhenDeclinedOrLeftAloneEvenUnderADialog) {
     invitedBy("an");
     NotifyDialog::openDialog("", "")->show();
     wait(7.5f);
-    EXPECT_TRUE(find<InviteNode>());
+    EXPECT_THAT(slot->children(), testing::SizeIs(1));
     wait(0.6f);
-    EXPECT_FALSE(find<InviteNode>());
+    EXPECT_THAT(slot->children(), IsEmpty());
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
 

@@ -19,8 +19,12 @@ void TableSheet::setTableInfos(std::map<unsigned, TableInfo>& tables) {
 
     std::size_t count = 0;
     for (auto& [key, table] : tables) {
-        if (count == rows_.size())
-            addChild(rows_.emplace_back(SheetRow::openRow(&table)));
+        if (count == rows_.size()) {
+            SheetRow* added = SheetRow::openRow(&table);
+            if (!added)
+                break;
+            addChild(rows_.emplace_back(added));
+        }
         SheetRow* row = rows_[count++];
         row->setTableInfo(&table);
         row->updateUIUX();
