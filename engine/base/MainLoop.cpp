@@ -1,5 +1,6 @@
 #include "engine/base/MainLoop.hpp"
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -15,6 +16,7 @@ struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> ready;
     std::multimap<std::int64_t, std::function<void()>> timed;
+    std::atomic<void (*)()> wakeUp = nullptr;
 };
 
 Queue& queue() {
@@ -35,12 +37,28 @@ std::vector<std::function<void()>> takeDue() {
 }  // namespace
 
 void post(std::function<void()> task) {
-    const std::scoped_lock lock(queue().mutex);
-    queue().ready.push_back(std::move(task));
+    {
+        const std::scoped_lock lock(queue().mutex);
+        queue().ready.push_back(std::move(task));
+    }
+    if (const auto wakeUp = queue().wakeUp.load())
+        wakeUp();
 }
 
 void postAfter(double seconds, std::function<void()> task) {
     queue().timed.emplace(clock::now() + std::llround(seconds * 1e6), std::move(task));
+}
+
+std::optional<double> secondsToNextTimed() {
+    Queue& tasks = queue();
+    const std::scoped_lock lock(tasks.mutex);
+    if (tasks.timed.empty())
+        return std::nullopt;
+    return static_cast<double>(tasks.timed.begin()->first - clock::now()) / 1e6;
+}
+
+void setWakeUp(void (*wakeUp)()) {
+    queue().wakeUp = wakeUp;
 }
 
 void runPending() {

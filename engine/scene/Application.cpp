@@ -1,12 +1,15 @@
 #include "engine/scene/Application.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <thread>
 
 #include <SDL.h>
 
 #include "engine/base/Log.hpp"
+#include "engine/base/MainLoop.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
@@ -18,8 +21,21 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int FramesBeforeDozing = 30;
 constexpr int DozeMilliseconds = 50;
-/// How often a hidden window's game catches up with what came and what timed out.
-constexpr int HiddenStepMilliseconds = 100;
+
+/// The kind of the event that wakes a hidden window's loop for a task posted by a worker.
+Uint32 wakeUpEvent = 0;
+
+void wakeUp() {
+    SDL_Event event{};
+    event.type = wakeUpEvent;
+    SDL_PushEvent(&event);
+}
+
+/// Until the next timed task (a socket's ping, say); -1 waits for an event however long it takes.
+int millisecondsToNextTimed() {
+    const auto seconds = mainloop::secondsToNextTimed();
+    return seconds ? static_cast<int>(std::clamp(std::ceil(*seconds * 1000), 0.0, 1e9)) : -1;
+}
 
 Point toWorld(Uint32 windowId, int x, int y) {
     int width = 1;
@@ -63,12 +79,18 @@ void handleButton(const SDL_MouseButtonEvent& event) {
 
 class FrameLoop {
 public:
-    explicit FrameLoop(Application& application) : application_(application) {}
+    explicit FrameLoop(Application& application) : application_(application) {
+        wakeUpEvent = SDL_RegisterEvents(1);
+        mainloop::setWakeUp(wakeUp);
+    }
+
+    FrameLoop(const FrameLoop&) = delete;
+    ~FrameLoop() { mainloop::setWakeUp(nullptr); }
 
     void run() {
         while (handleEvents()) {
             // A hidden window shows nothing, but its game goes on: what the server says meanwhile is
-            // handled when it comes, and timers run down in real time.
+            // handled when it comes, and the time between reaches the actions with it.
             director().step(takeElapsed());
             if (director().isAnimating())
                 stillFrames_ = director().draw() ? 0 : std::min(stillFrames_ + 1, FramesBeforeDozing);
@@ -77,12 +99,17 @@ public:
     }
 
 private:
-    /// Waits a while when the animation is stopped. False once the director has ended.
+    /// While the animation is stopped, first waits for something to do: an event, a task that a worker
+    /// posted, or a timed task that falls due. False once the director has ended.
     bool handleEvents() {
         SDL_Event event;
-        while (!director().hasEnded() &&
-               (director().isAnimating() ? SDL_PollEvent(&event)
-                                         : SDL_WaitEventTimeout(&event, HiddenStepMilliseconds)) != 0)
+        if (!director().isAnimating()) {
+            const bool woken = SDL_WaitEventTimeout(&event, millisecondsToNextTimed()) != 0;
+            director().passTime(takeElapsed());
+            if (woken)
+                handle(event);
+        }
+        while (!director().hasEnded() && SDL_PollEvent(&event) != 0)
             handle(event);
         return !director().hasEnded();
     }

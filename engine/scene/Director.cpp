@@ -42,6 +42,12 @@ void Director::step(float seconds) {
     releaseFrameObjects();
 }
 
+void Director::passTime(float seconds) {
+    clock::advance(seconds);
+    Scheduler::step(seconds);
+    transitionElapsed_ += seconds;
+}
+
 void Director::startNextScene() {
     input().cancelTouch();
     const Ptr<Scene> scene = std::move(next_);

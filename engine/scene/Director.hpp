@@ -35,7 +35,8 @@ public:
     Scene* runningScene() const { return running_; }
     bool isInTransition() const { return leaving_ != nullptr; }
 
-    /// While the animation is stopped the frame loop draws nothing, and steps only a few times a second.
+    /// While the animation is stopped the frame loop draws nothing, and steps only when a task or an event
+    /// comes for it.
     void setAnimating(bool animating) { animating_ = animating; }
     bool isAnimating() const { return animating_; }
 
@@ -45,6 +46,9 @@ public:
 
     /// Moves the clock, delivers what other threads posted, steps the actions and changes the scene.
     void step(float seconds);
+    /// Moves the clock and steps the actions without delivering anything: after a long wait, the time
+    /// passed belongs to what was under way, not to what the tasks that came meanwhile are about to start.
+    void passTime(float seconds);
 
     /// What the screen shows now.
     const Canvas& record();

@@ -1,4 +1,5 @@
 #include "engine/action/Actions.hpp"
+#include "engine/base/MainLoop.hpp"
 #include "tests/engine/EngineStage.hpp"
 
 namespace engine {
@@ -50,6 +51,20 @@ TEST_F(Scenes, ASceneAskedForInMidTransitionFirstCompletesThatOne) {
     director().runScene(sceneOf(make<Witness>(steps, "b")));
     frame();
     EXPECT_THAT(steps, ElementsAre("a enter", "a entered", "a leaving", "a exit", "b enter", "b entered"));
+}
+
+// As after a wait in the background: what was under way takes the time away, what came meanwhile starts after
+// it.
+TEST_F(Scenes, TimePassedBeforeATaskIsDeliveredIsNotTakenByWhatTheTaskStarts) {
+    Node* turning = add();
+    turning->run(act::rotateBy(10, 100));
+    Node* started = add();
+    mainloop::post([started] { started->run(act::rotateBy(10, 100)); });
+
+    director().passTime(6);
+    director().step(0);
+    EXPECT_FLOAT_EQ(turning->rotation(), 60);
+    EXPECT_FLOAT_EQ(started->rotation(), 0);
 }
 
 TEST_F(Scenes, AKeptNodeOutlivesItsSceneAndRunsAgainWhileTheRestIsFreed) {
