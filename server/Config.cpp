@@ -19,6 +19,8 @@ const std::map<std::string, long long Config::*> Amounts = {
     {"daily_gift", &Config::dailyGift},
     {"daily_gift_seconds", &Config::dailyGiftSeconds},
     {"video_reward", &Config::videoReward},
+    {"video_seconds", &Config::videoSeconds},
+    {"videos_a_day", &Config::videosADay},
     {"throw_cost", &Config::throwCost},
     {"invitation_seconds", &Config::invitationSeconds},
 };

@@ -30,6 +30,8 @@ struct Config {
     long long dailyGift = 0;
     long long dailyGiftSeconds = 0;
     long long videoReward = 0;
+    long long videoSeconds = 0;
+    long long videosADay = 0;
     long long throwCost = 0;
     long long invitationSeconds = 0;
     std::string tablePassword;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "server/base/Words.hpp"
 #include "server/computers/Cast.hpp"
@@ -27,7 +28,24 @@ constexpr const char* Schema[] = {
            PRIMARY KEY (account, code)) STRICT)",
 };
 
-enum AccountColumn { Id, Provider, SocialId, Name, Avatar, Chips, Experience, NextGiftTime };
+/// Columns that came after the first accounts were stored: a file of that time gains them as it opens.
+constexpr std::pair<const char*, const char*> LaterColumns[] = {
+    {"last_video_time", "ALTER TABLE accounts ADD COLUMN last_video_time INTEGER NOT NULL DEFAULT 0"},
+    {"videos_that_day", "ALTER TABLE accounts ADD COLUMN videos_that_day INTEGER NOT NULL DEFAULT 0"},
+};
+
+enum AccountColumn {
+    Id,
+    Provider,
+    SocialId,
+    Name,
+    Avatar,
+    Chips,
+    Experience,
+    NextGiftTime,
+    LastVideoTime,
+    VideosThatDay
+};
 
 // Chips are stored as differences, so a gift never carries a hand that is still open to the disk.
 constexpr const char* AddToAccount =
@@ -36,7 +54,8 @@ constexpr const char* AddToAccount =
 }  // namespace
 
 Roster::Roster(const std::string& databasePath) : database_(databasePath) {
-    const bool hasSchema = std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); });
+    const bool hasSchema = std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); }) &&
+                           addLaterColumns();
     const auto accounts = hasSchema ? database_.run("SELECT * FROM accounts") : std::nullopt;
     if (!accounts)
         throw std::runtime_error("cannot read the accounts in " + databasePath);
@@ -102,6 +121,15 @@ bool Roster::giveDailyGift(Player& player, long long chips, long long nextGiftTi
     return true;
 }
 
+bool Roster::payForVideo(Player& player, long long chips, long long time, int videosThatDay) {
+    if (!credit(player, chips, "UPDATE accounts SET last_video_time = ?, videos_that_day = ? WHERE id = ?",
+                {time, videosThatDay, player.accountId}))
+        return false;
+    player.lastVideoTime = time;
+    player.videosThatDay = videosThatDay;
+    return true;
+}
+
 bool Roster::hasRedeemed(const Player& player, const std::string& code) {
     const auto uses = database_.run("SELECT 1 FROM redeemed_codes WHERE account = ? AND code = ?",
                                     {player.accountId, code});
@@ -132,8 +160,18 @@ Player* Roster::admit(const Database::Row& account) {
               .avatar = text(Avatar),
               .chips = number(Chips),
               .experience = static_cast<int>(number(Experience)),
-              .nextGiftTime = number(NextGiftTime)};
+              .nextGiftTime = number(NextGiftTime),
+              .lastVideoTime = number(LastVideoTime),
+              .videosThatDay = static_cast<int>(number(VideosThatDay))};
     return people_[{text(Provider), text(SocialId)}] = &player;
+}
+
+bool Roster::addLaterColumns() {
+    const auto columns = database_.run("SELECT name FROM pragma_table_info('accounts')");
+    return columns && std::ranges::all_of(LaterColumns, [&](const auto& column) {
+               const bool isThere = std::ranges::count(*columns, Database::Row{std::string(column.first)}) > 0;
+               return isThere || database_.run(column.second);
+           });
 }
 
 bool Roster::credit(Player& player, long long chips, const char* statement, const Database::Row& parameters) {

@@ -46,6 +46,7 @@ public:
     bool setAvatar(Player& player, const std::string& avatar);
     bool addChips(Player& player, long long chips);
     bool giveDailyGift(Player& player, long long chips, long long nextGiftTime);
+    bool payForVideo(Player& player, long long chips, long long time, int videosThatDay);
     bool hasRedeemed(const Player& player, const std::string& code);
     bool redeem(Player& player, const std::string& code, long long chips);
 
@@ -54,6 +55,7 @@ public:
 
 private:
     Player* admit(const Database::Row& account);
+    bool addLaterColumns();
 
     /// Runs `statement`, if there is one, and credits the chips, as one transaction.
     bool credit(Player& player, long long chips, const char* statement, const Database::Row& parameters);

@@ -122,6 +122,34 @@ TEST_F(Accounts, GiftsAreGivenOnceAndSurviveARestart) {
     EXPECT_EQ(at(claimDailyGift(after), "coin"), 175'000);
 }
 
+TEST_F(Accounts, AVideoPaysAtMostOnceInFiveMinutesAndTenTimesADayEvenAfterARestart) {
+    keepOnDisk();
+    Client* client = &signUp("nguyen_an");
+    const auto watch = [&] {
+        client->ask(Task, Task::VideoSuccess);
+        return at(client->last(Task, Task::VideoSuccess), "giftCoin");
+    };
+    EXPECT_EQ(watch(), 5'000);
+    EXPECT_EQ(watch(), -1);
+    wait(299);
+    EXPECT_EQ(watch(), -1);
+    for (int video = 2; video <= 10; ++video) {
+        wait(300);
+        EXPECT_EQ(watch(), 5'000) << "video " << video;
+    }
+    wait(300);
+    EXPECT_EQ(watch(), -1);
+    EXPECT_EQ(client->player().chips, config.startingChips + 50'000);
+
+    config.startTime = house->venue().timeline.now();
+    restart();
+    client = &connect("nguyen_an");
+    client->signIn(Author::Login);
+    EXPECT_EQ(watch(), -1);
+    wait(86'400 - config.startTime);
+    EXPECT_EQ(watch(), 5'000) << "a new day";
+}
+
 TEST_F(Accounts, AHandReachesTheDiskWholeOrNotAtAll) {
     for (const bool finishes : {false, true}) {
         config.database = folder.path(finishes ? "finished" : "cut short");
