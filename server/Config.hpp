@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "engine/base/Limits.hpp"
 
 namespace korvani::server {
 
@@ -35,6 +38,15 @@ struct Config {
     long long throwCost = 0;
     long long invitationSeconds = 0;
     std::string tablePassword;
+    long long connectionsPerAddress = 0;
+    bool exemptsLoopback = true;
+    long long registrationsPerAddress = 0;
+    long long registrationSeconds = 0;
+    long long signInSeconds = 0;
+    long long messageSeconds = 0;
+
+    /// Not in the file: `main` sizes it from the limit on open files.
+    std::size_t connections = engine::limits::Connections;
 
     /// By the code in lower case.
     std::map<std::string, long long> giftCodes;

@@ -60,6 +60,7 @@ std::optional<Config> configure(int argc, char** argv) {
     if (!settingsFile.empty())
         platform::readSettingsFile(settingsFile, platform::settings());
     config.startTime = secondsOn<std::chrono::system_clock>();
+    config.connections = Sockets::raiseFileLimit();
     config.readShipped();
     if (!configFile.empty())
         config.read(configFile);

@@ -58,8 +58,8 @@ void payForVideo(Venue& venue, Player& player, const Request& request) {
     const auto now = static_cast<long long>(venue.timeline.now());
     const int videosToday = videosPaidOnDayOf(player, now);
     const bool isFirst = player.videosThatDay == 0;
-    const bool isDue = (isFirst || now - player.lastVideoTime >= config.videoSeconds) &&
-                       videosToday < config.videosADay;
+    const bool isDue =
+        (isFirst || now - player.lastVideoTime >= config.videoSeconds) && videosToday < config.videosADay;
     if (!isDue || !venue.roster.payForVideo(player, config.videoReward, now, videosToday + 1))
         return player.send({request.module, request.action, {{"giftCoin", -1}}});
     player.send(player.updateNotice());

@@ -54,8 +54,8 @@ constexpr const char* AddToAccount =
 }  // namespace
 
 Roster::Roster(const std::string& databasePath) : database_(databasePath) {
-    const bool hasSchema = std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); }) &&
-                           addLaterColumns();
+    const bool hasSchema =
+        std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); }) && addLaterColumns();
     const auto accounts = hasSchema ? database_.run("SELECT * FROM accounts") : std::nullopt;
     if (!accounts)
         throw std::runtime_error("cannot read the accounts in " + databasePath);
@@ -169,7 +169,8 @@ Player* Roster::admit(const Database::Row& account) {
 bool Roster::addLaterColumns() {
     const auto columns = database_.run("SELECT name FROM pragma_table_info('accounts')");
     return columns && std::ranges::all_of(LaterColumns, [&](const auto& column) {
-               const bool isThere = std::ranges::count(*columns, Database::Row{std::string(column.first)}) > 0;
+               const bool isThere =
+                   std::ranges::count(*columns, Database::Row{std::string(column.first)}) > 0;
                return isThere || database_.run(column.second);
            });
 }

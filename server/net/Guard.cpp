@@ -1,0 +1,85 @@
+#include "server/net/Guard.hpp"
+
+#include "Classes/net/ModuleType.hpp"
+#include "server/accounts/Sessions.hpp"
+
+namespace korvani::server {
+namespace {
+
+// In requests a second, then how many may come at once. A person at a table never comes near them.
+constexpr RateLimit RequestLimit(20, 60);
+constexpr RateLimit ChatLimit(0.5, 5);
+constexpr RateLimit ThrowLimit(0.5, 3);
+constexpr RateLimit InvitationLimit(0.2, 3);
+
+/// A client that has had this many requests dropped, with fewer than one a second since, is flooding.
+constexpr RateLimit Patience(1, 100);
+
+}  // namespace
+
+Guard::Guard(const Config& config, Timeline& timeline, const Sessions& sessions, Closer close)
+    : config_(config), timeline_(timeline), sessions_(sessions), close_(std::move(close)) {}
+
+void Guard::open(ConnectionId connection, const std::string& address) {
+    Share& share = shares_
+                       .insert_or_assign(
+                           connection,
+                           Share{address, RequestLimit, ChatLimit, ThrowLimit, InvitationLimit, Patience, {}})
+                       .first->second;
+    share.signInDeadline = timeline_.after(static_cast<double>(config_.signInSeconds), [this, connection] {
+        if (!sessions_.playerOn(connection))
+            close_(connection);
+    });
+}
+
+bool Guard::admits(ConnectionId connection, const Request& request) {
+    const auto found = shares_.find(connection);
+    if (found == shares_.end())
+        return true;
+    Share& share = found->second;
+    const double now = timeline_.now();
+    RateLimit* const particular = limitFor(share, request);
+    if (share.requests.allows(now) && (!particular || particular->allows(now)))
+        return true;
+    if (!share.patience.allows(now))
+        close_(connection);
+    return false;
+}
+
+bool Guard::mayRegister(ConnectionId connection) {
+    const auto found = shares_.find(connection);
+    if (found == shares_.end() || isExempt(found->second.address))
+        return true;
+    return std::ssize(registrationsFrom(found->second.address)) < config_.registrationsPerAddress;
+}
+
+void Guard::noteRegistration(ConnectionId connection) {
+    if (const auto found = shares_.find(connection);
+        found != shares_.end() && !isExempt(found->second.address))
+        registrationsFrom(found->second.address).push_back(timeline_.now());
+}
+
+RateLimit* Guard::limitFor(Share& share, const Request& request) const {
+    using namespace ModuleType;
+    if (request.module == ModuleType::Chat && request.action == Chat::Send)
+        return &share.chat;
+    if (request.module == ModuleType::Chat && request.action == Chat::Throw)
+        return &share.throws;
+    if (request.module == Invite && request.action == Invite::Send)
+        return &share.invitations;
+    return nullptr;
+}
+
+bool Guard::isExempt(const std::string& address) const {
+    return config_.registrationsPerAddress == 0 || (config_.exemptsLoopback && Sockets::isLoopback(address));
+}
+
+std::deque<double>& Guard::registrationsFrom(const std::string& address) {
+    std::deque<double>& times = registrations_[address];
+    const double tooOld = timeline_.now() - static_cast<double>(config_.registrationSeconds);
+    while (!times.empty() && times.front() <= tooOld)
+        times.pop_front();
+    return times;
+}
+
+}  // namespace korvani::server
