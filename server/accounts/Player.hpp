@@ -30,6 +30,9 @@ struct Player {
     long long lastVideoTime = 0;
     int videosThatDay = 0;
 
+    /// Of the token that came with the registration; empty when none did.
+    std::string tokenDigest;
+
     Table* table = nullptr;
 
     /// Leads to the player's client; empty while there is none.

@@ -32,6 +32,7 @@ constexpr const char* Schema[] = {
 constexpr std::pair<const char*, const char*> LaterColumns[] = {
     {"last_video_time", "ALTER TABLE accounts ADD COLUMN last_video_time INTEGER NOT NULL DEFAULT 0"},
     {"videos_that_day", "ALTER TABLE accounts ADD COLUMN videos_that_day INTEGER NOT NULL DEFAULT 0"},
+    {"token_digest", "ALTER TABLE accounts ADD COLUMN token_digest TEXT NOT NULL DEFAULT ''"},
 };
 
 enum AccountColumn {
@@ -44,7 +45,8 @@ enum AccountColumn {
     Experience,
     NextGiftTime,
     LastVideoTime,
-    VideosThatDay
+    VideosThatDay,
+    TokenDigest
 };
 
 // Chips are stored as differences, so a gift never carries a hand that is still open to the disk.
@@ -95,10 +97,12 @@ std::vector<Player*> Roster::idleComputers() {
 }
 
 Player* Roster::enrol(const Identity& identity, const std::string& name, const std::string& avatar,
-                      long long chips) {
+                      long long chips, const std::string& tokenDigest) {
     const auto added = database_.run(
-        "INSERT INTO accounts (provider, social_id, name, avatar, chips) VALUES (?, ?, ?, ?, ?) RETURNING *",
-        {identity.provider, identity.id, name, avatar, chips});
+        "INSERT INTO accounts (provider, social_id, name, avatar, chips, token_digest) VALUES (?, ?, ?, ?, "
+        "?, ?) "
+        "RETURNING *",
+        {identity.provider, identity.id, name, avatar, chips, tokenDigest});
     return added ? admit(added->front()) : nullptr;
 }
 
@@ -106,6 +110,13 @@ bool Roster::setAvatar(Player& player, const std::string& avatar) {
     if (!database_.run("UPDATE accounts SET avatar = ? WHERE id = ?", {avatar, player.accountId}))
         return false;
     player.avatar = avatar;
+    return true;
+}
+
+bool Roster::keepToken(Player& player, const std::string& tokenDigest) {
+    if (!database_.run("UPDATE accounts SET token_digest = ? WHERE id = ?", {tokenDigest, player.accountId}))
+        return false;
+    player.tokenDigest = tokenDigest;
     return true;
 }
 
@@ -162,7 +173,8 @@ Player* Roster::admit(const Database::Row& account) {
               .experience = static_cast<int>(number(Experience)),
               .nextGiftTime = number(NextGiftTime),
               .lastVideoTime = number(LastVideoTime),
-              .videosThatDay = static_cast<int>(number(VideosThatDay))};
+              .videosThatDay = static_cast<int>(number(VideosThatDay)),
+              .tokenDigest = text(TokenDigest)};
     return people_[{text(Provider), text(SocialId)}] = &player;
 }
 

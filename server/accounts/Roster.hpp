@@ -41,7 +41,9 @@ public:
 
     /// Null when the account cannot be stored.
     Player* enrol(const Identity& identity, const std::string& name, const std::string& avatar,
-                  long long chips);
+                  long long chips, const std::string& tokenDigest = "");
+
+    bool keepToken(Player& player, const std::string& tokenDigest);
 
     bool setAvatar(Player& player, const std::string& avatar);
     bool addChips(Player& player, long long chips);
