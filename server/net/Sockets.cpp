@@ -326,20 +326,26 @@ bool Sockets::State::makeRoom() {
 }
 
 void Sockets::State::forget(ConnectionId id) {
+    messagesBegun.erase(id);
     const auto found = connections.find(id);
     if (found == connections.end())
         return;
     if (--connectionsFrom[found->second->address()] == 0)
         connectionsFrom.erase(found->second->address());
-    messagesBegun.erase(id);
     connections.erase(found);
 }
 
 void Sockets::State::cutStalledMessages() {
     const double tooEarly = now() - rules.messageSeconds;
-    for (const auto& [id, began] : messagesBegun) {
-        if (began < tooEarly)
-            connections.at(id)->cut();
+    for (auto entry = messagesBegun.begin(); entry != messagesBegun.end();) {
+        const auto found = connections.find(entry->first);
+        if (found == connections.end()) {
+            entry = messagesBegun.erase(entry);
+            continue;
+        }
+        if (entry->second < tooEarly)
+            found->second->cut();
+        ++entry;
     }
 }
 

@@ -130,8 +130,11 @@ TEST_F(Guarded, AMessageThatHasBegunMustArriveWholeInTime) {
         advance(2);
     }
     EXPECT_FALSE(slow.isOpen());
+
+    // A pong is a whole frame, but no message.
+    idle.sendBytes(std::string{'\x8a', '\x80', 0, 0, 0, 0});
     advance(3'600);
-    EXPECT_TRUE(idle.isOpen()) << "a connection that sends nothing owes nothing";
+    EXPECT_TRUE(idle.isOpen()) << "a connection that sends no message owes none";
 }
 
 TEST_F(Guarded, ANewcomerTakesThePlaceOfTheOldestConnectionThatHasNotSignedIn) {
