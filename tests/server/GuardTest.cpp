@@ -80,9 +80,15 @@ protected:
         });
     }
 
+    /// Runs until nothing has moved for a while.
     void settle() {
-        for (int round = 0; round < 20; ++round)
-            runUntil([] { return true; });
+        std::uint64_t traffic = 0;
+        int quietRounds = 0;
+        runUntil([&] {
+            const std::uint64_t now = server().sockets().traffic();
+            quietRounds = now == std::exchange(traffic, now) ? quietRounds + 1 : 0;
+            return quietRounds >= 20;
+        });
     }
 
     /// A new server with `config`, and none of the old clients.
@@ -217,6 +223,43 @@ TEST_F(Guarded, AChatFloodIsDroppedAndItsSenderClosedWhileTheTableMatesPlayOn) {
             return line.json.find("EMOTION") != std::string::npos;
         });
     }));
+}
+
+TEST_F(Guarded, EachKindOfRequestHasItsShareAndTheRestIsDropped) {
+    RawClient& host = arriveSignedUp("nguyen_an");
+    RawClient& guest = arriveSignedUp("tran_binh");
+    RawClient& outsider = arriveSignedUp("le_chi");
+    const Table& table = *server().house().lobby().room(GameType::Thirteen, RoomIndex::Common).table(3);
+    for (RawClient* client : {&host, &guest})
+        ask(*client, ModuleType::Table::Select, ModuleType::Table::Select::Join,
+            joined(table.address(), {{"password", ""}}));
+    advance(2);
+
+    using ModuleType::Invite;
+    using ModuleType::Task;
+    const struct {
+        RawClient& sender;
+        unsigned char module;
+        unsigned char action;
+        engine::ValueMap members;
+        RawClient& hearer;
+        unsigned char heardEvent;
+        std::size_t share;
+    } cases[] = {
+        {guest, Chat, Chat::Throw, {{"thingToThrough", 1}, {"toPlayerIdx", 1}}, host, Chat::Throw, 3},
+        {host, Invite, Invite::Send, {{"invitePlayerId", "le_chi"}}, outsider, Invite::Received, 3},
+        {outsider, Task, Task::Version, {{"version", 1}}, outsider, Task::Version, 60},
+    };
+    for (const auto& [sender, module, action, members, hearer, heardEvent, share] : cases) {
+        SCOPED_TRACE(+module);
+        const std::size_t before = hearer.heardOf(module, heardEvent).size();
+        for (int sent = 0; sent < 80; ++sent)
+            sender.send(module, action, joined(members, table.address()));
+        settle();
+        EXPECT_EQ(hearer.heardOf(module, heardEvent).size() - before, share);
+        EXPECT_TRUE(sender.isOpen()) << "a burst is no flood";
+        advance(60);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +44,10 @@ RawClient::RawClient(int port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_
         isClosed_ = true;
     else
         fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
+
+    // Each frame leaves at once, as a real client's does.
+    const int noDelay = 1;
+    setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
 }
 
 RawClient::RawClient(RawClient&& other) noexcept {
