@@ -44,7 +44,6 @@ void Server::onMessage(ConnectionId connection, const std::string& message) {
     const Player* before = house_.sessions().playerOn(connection);
     house_.receive(connection, request);
     const Player* after = house_.sessions().playerOn(connection);
-    sockets_.setSignedIn(connection, after != nullptr);
     if (registers && after && after != before)
         guard_.noteRegistration(connection);
 }

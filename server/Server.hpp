@@ -24,6 +24,7 @@ private:
     void onOpen(ConnectionId connection, const std::string& address) override;
     void onMessage(ConnectionId connection, const std::string& message) override;
     void onClose(ConnectionId connection) override;
+    bool isSignedIn(ConnectionId connection) const override { return house_.sessions().playerOn(connection); }
     void send(ConnectionId connection, const Frame& frame);
 
     std::string address_;

@@ -26,6 +26,8 @@ void Guard::open(ConnectionId connection, const std::string& address) {
                            connection,
                            Share{address, RequestLimit, ChatLimit, ThrowLimit, InvitationLimit, Patience, {}})
                        .first->second;
+    if (config_.signInSeconds == 0)
+        return;
     share.signInDeadline = timeline_.after(static_cast<double>(config_.signInSeconds), [this, connection] {
         if (!sessions_.playerOn(connection))
             close_(connection);

@@ -133,8 +133,6 @@ public:
     bool owesPong() const { return owesPong_; }
     const std::string& address() const { return address_; }
 
-    bool isSignedIn = false;
-
     void start() {
         error_code ignored;
         stream_.next_layer().socket().set_option(tcp::no_delay(true), ignored);
@@ -315,8 +313,8 @@ void Sockets::State::admit(tcp::socket socket) {
 }
 
 bool Sockets::State::makeRoom() {
-    const auto oldest =
-        std::ranges::find_if(connections, [](const auto& entry) { return !entry.second->isSignedIn; });
+    const auto oldest = std::ranges::find_if(
+        connections, [this](const auto& entry) { return !delegate.isSignedIn(entry.first); });
     if (oldest == connections.end())
         return false;
     const std::shared_ptr<Connection> leaving = oldest->second;
@@ -336,6 +334,8 @@ void Sockets::State::forget(ConnectionId id) {
 }
 
 void Sockets::State::cutStalledMessages() {
+    if (rules.messageSeconds <= 0)
+        return;
     const double tooEarly = now() - rules.messageSeconds;
     for (auto entry = messagesBegun.begin(); entry != messagesBegun.end();) {
         const auto found = connections.find(entry->first);
@@ -410,11 +410,6 @@ void Sockets::send(ConnectionId connection, std::string message) {
 void Sockets::cut(ConnectionId connection) {
     if (const auto found = state_->connections.find(connection); found != state_->connections.end())
         found->second->cut();
-}
-
-void Sockets::setSignedIn(ConnectionId connection, bool isSignedIn) {
-    if (const auto found = state_->connections.find(connection); found != state_->connections.end())
-        found->second->isSignedIn = isSignedIn;
 }
 
 std::size_t Sockets::size() const {

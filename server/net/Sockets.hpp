@@ -21,7 +21,7 @@ struct ConnectionRules {
     std::size_t connectionsPerAddress = 0;
     bool exemptsLoopback = true;
 
-    /// A message that has begun must have arrived whole within this time.
+    /// A message that has begun must have arrived whole within this time; 0 for no limit.
     double messageSeconds = 10;
 
     /// The clock of `messageSeconds`; real time when empty.
@@ -40,6 +40,9 @@ public:
         virtual void onOpen(ConnectionId /*connection*/, const std::string& /*address*/) {}
         virtual void onMessage(ConnectionId connection, const std::string& message) = 0;
         virtual void onClose(ConnectionId connection) = 0;
+
+        /// A connection that has signed in is never dropped to make room for a newcomer.
+        virtual bool isSignedIn(ConnectionId /*connection*/) const { return false; }
     };
 
     /// Port 0 takes a free one. Throws when it cannot listen.
@@ -65,9 +68,6 @@ public:
 
     /// Drops the connection without a goodbye. The delegate hears of it in a later `poll`.
     void cut(ConnectionId connection);
-
-    /// A connection that has signed in is never dropped to make room for a newcomer.
-    void setSignedIn(ConnectionId connection, bool isSignedIn);
 
     /// The number of connections, whatever their state.
     std::size_t size() const;
