@@ -52,13 +52,16 @@ bool Guard::mayRegister(ConnectionId connection) {
     const auto found = shares_.find(connection);
     if (found == shares_.end() || isExempt(found->second.address))
         return true;
-    return std::ssize(registrationsFrom(found->second.address)) < config_.registrationsPerAddress;
+    return static_cast<long long>(recentRegistrationsFrom(found->second.address)) <
+           config_.registrationsPerAddress;
 }
 
 void Guard::noteRegistration(ConnectionId connection) {
-    if (const auto found = shares_.find(connection);
-        found != shares_.end() && !isExempt(found->second.address))
-        registrationsFrom(found->second.address).push_back(timeline_.now());
+    const auto found = shares_.find(connection);
+    if (found == shares_.end() || isExempt(found->second.address))
+        return;
+    forgetOldRegistrations();
+    registrations_[found->second.address].push_back(timeline_.now());
 }
 
 RateLimit* Guard::limitFor(Share& share, const Request& request) const {
@@ -76,12 +79,22 @@ bool Guard::isExempt(const std::string& address) const {
     return config_.registrationsPerAddress == 0 || (config_.exemptsLoopback && Sockets::isLoopback(address));
 }
 
-std::deque<double>& Guard::registrationsFrom(const std::string& address) {
-    std::deque<double>& times = registrations_[address];
+/// Registrations are rare, so each can afford to look at all the addresses that have registered lately.
+void Guard::forgetOldRegistrations() {
+    const double tooOld = timeline_.now() - static_cast<double>(config_.registrationSeconds);
+    std::erase_if(registrations_,
+                  [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= tooOld; });
+}
+
+std::size_t Guard::recentRegistrationsFrom(const std::string& address) {
+    const auto found = registrations_.find(address);
+    if (found == registrations_.end())
+        return 0;
+    std::deque<double>& times = found->second;
     const double tooOld = timeline_.now() - static_cast<double>(config_.registrationSeconds);
     while (!times.empty() && times.front() <= tooOld)
         times.pop_front();
-    return times;
+    return times.size();
 }
 
 }  // namespace korvani::server

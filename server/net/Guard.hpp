@@ -49,14 +49,15 @@ private:
     RateLimit* limitFor(Share& share, const Request& request) const;
     bool isExempt(const std::string& address) const;
 
-    /// The times of the address's recent registrations, the oldest dropped.
-    std::deque<double>& registrationsFrom(const std::string& address);
+    std::size_t recentRegistrationsFrom(const std::string& address);
+    void forgetOldRegistrations();
 
     const Config& config_;
     Timeline& timeline_;
     const Sessions& sessions_;
     Closer close_;
     std::map<ConnectionId, Share> shares_;
+    /// The times of each address's recent registrations, the oldest first.
     std::map<std::string, std::deque<double>> registrations_;
 };
 
