@@ -21,17 +21,23 @@ Guard::Guard(const Config& config, Timeline& timeline, const Sessions& sessions,
     : config_(config), timeline_(timeline), sessions_(sessions), close_(std::move(close)) {}
 
 void Guard::open(ConnectionId connection, const std::string& address) {
-    Share& share = shares_
-                       .insert_or_assign(
-                           connection,
-                           Share{address, RequestLimit, ChatLimit, ThrowLimit, InvitationLimit, Patience, {}})
-                       .first->second;
+    shares_.insert_or_assign(
+        connection, Share{address, RequestLimit, ChatLimit, ThrowLimit, InvitationLimit, Patience, {}});
+    watchSignIn(connection, true);
+}
+
+/// Looks again after the whole time, so that a connection that has signed out has that long to sign in anew.
+void Guard::watchSignIn(ConnectionId connection, bool wasSignedOut) {
     if (config_.signInSeconds == 0)
         return;
-    share.signInDeadline = timeline_.after(static_cast<double>(config_.signInSeconds), [this, connection] {
-        if (!sessions_.playerOn(connection))
-            close_(connection);
-    });
+    shares_.at(connection).signInCheck =
+        timeline_.after(static_cast<double>(config_.signInSeconds), [=, this] {
+            const bool isSignedOut = !sessions_.playerOn(connection);
+            if (isSignedOut && wasSignedOut)
+                close_(connection);
+            else
+                watchSignIn(connection, isSignedOut);
+        });
 }
 
 bool Guard::admits(ConnectionId connection, const Request& request) {

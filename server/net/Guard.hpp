@@ -43,9 +43,10 @@ private:
 
         /// Each dropped request takes one of these. A connection that has none left is closed.
         RateLimit patience;
-        Timer signInDeadline;
+        Timer signInCheck;
     };
 
+    void watchSignIn(ConnectionId connection, bool wasSignedOut);
     RateLimit* limitFor(Share& share, const Request& request) const;
     bool isExempt(const std::string& address) const;
 

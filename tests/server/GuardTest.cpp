@@ -117,6 +117,13 @@ TEST_F(Guarded, AConnectionThatHasNotSignedInInTimeIsClosed) {
     advance(1);
     EXPECT_FALSE(silent.isOpen());
     EXPECT_TRUE(player.isOpen());
+
+    // Signing out leaves that time at least to sign in anew.
+    ask(player, Author, Author::Logout);
+    advance(static_cast<double>(config.signInSeconds));
+    EXPECT_TRUE(player.isOpen());
+    advance(static_cast<double>(config.signInSeconds));
+    EXPECT_FALSE(player.isOpen());
 }
 
 TEST_F(Guarded, AMessageThatHasBegunMustArriveWholeInTime) {
