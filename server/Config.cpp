@@ -1,5 +1,6 @@
 #include "server/Config.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include <toml++/toml.h>
@@ -19,8 +20,15 @@ const std::map<std::string, long long Config::*> Amounts = {
     {"daily_gift", &Config::dailyGift},
     {"daily_gift_seconds", &Config::dailyGiftSeconds},
     {"video_reward", &Config::videoReward},
+    {"video_seconds", &Config::videoSeconds},
+    {"videos_a_day", &Config::videosADay},
     {"throw_cost", &Config::throwCost},
     {"invitation_seconds", &Config::invitationSeconds},
+    {"connections_per_address", &Config::connectionsPerAddress},
+    {"registrations_per_address", &Config::registrationsPerAddress},
+    {"registration_seconds", &Config::registrationSeconds},
+    {"sign_in_seconds", &Config::signInSeconds},
+    {"message_seconds", &Config::messageSeconds},
 };
 
 void expect(bool holds, const std::string& key, const std::string& what) {
@@ -33,6 +41,12 @@ long long amount(const std::string& key, const toml::node& node) {
     expect(value >= 0 && value <= LargestAmount, key,
            "a whole number from 0 to " + std::to_string(LargestAmount));
     return value;
+}
+
+bool flag(const std::string& key, const toml::node& node) {
+    const std::optional<bool> value = node.value_exact<bool>();
+    expect(value.has_value(), key, "true or false");
+    return *value;
 }
 
 std::string word(const std::string& key, const std::string& text) {
@@ -54,6 +68,8 @@ std::map<std::string, long long> giftCodes(const toml::node& node) {
 void applyKey(Config& config, const std::string& key, const toml::node& node) {
     if (key == "gift_codes") {
         config.giftCodes = giftCodes(node);
+    } else if (key == "exempt_loopback") {
+        config.exemptsLoopback = flag(key, node);
     } else if (key == "table_password") {
         config.tablePassword = word(key, node.value_or(std::string()));
     } else {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "engine/base/Limits.hpp"
 
 namespace korvani::server {
 
@@ -30,9 +33,20 @@ struct Config {
     long long dailyGift = 0;
     long long dailyGiftSeconds = 0;
     long long videoReward = 0;
+    long long videoSeconds = 0;
+    long long videosADay = 0;
     long long throwCost = 0;
     long long invitationSeconds = 0;
     std::string tablePassword;
+    long long connectionsPerAddress = 0;
+    bool exemptsLoopback = true;
+    long long registrationsPerAddress = 0;
+    long long registrationSeconds = 0;
+    long long signInSeconds = 0;
+    long long messageSeconds = 0;
+
+    /// Not in the file: `main` sizes it from the limit on open files.
+    std::size_t connections = engine::limits::Connections;
 
     /// By the code in lower case.
     std::map<std::string, long long> giftCodes;

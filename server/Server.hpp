@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/House.hpp"
+#include "server/net/Guard.hpp"
 
 namespace korvani::server {
 
@@ -20,12 +21,16 @@ public:
     std::string url() const;
 
 private:
+    void onOpen(ConnectionId connection, const std::string& address) override;
     void onMessage(ConnectionId connection, const std::string& message) override;
-    void onClose(ConnectionId connection) override { house_.disconnect(connection); }
+    void onClose(ConnectionId connection) override;
+    bool isSignedIn(ConnectionId connection) const override { return house_.sessions().playerOn(connection); }
+    void send(ConnectionId connection, const Frame& frame);
 
     std::string address_;
     Sockets sockets_;
     House house_;
+    Guard guard_;
 };
 
 }  // namespace korvani::server

@@ -53,13 +53,15 @@ std::optional<Config> configure(int argc, char** argv) {
     if (!Sockets::isLoopback(config.address)) {
         if (!allowsRemote)
             throw std::runtime_error(config.address + " is no loopback address, so it needs --allow-remote");
-        engine::log::warning("sign-ins are not verified: whoever reaches this port can play as anybody");
+        engine::log::warning(
+            "sign-ins are not verified with their services: an account is guarded by its token alone");
     }
 
     platform::useShippedSettings();
     if (!settingsFile.empty())
         platform::readSettingsFile(settingsFile, platform::settings());
     config.startTime = secondsOn<std::chrono::system_clock>();
+    config.connections = Sockets::raiseFileLimit();
     config.readShipped();
     if (!configFile.empty())
         config.read(configFile);

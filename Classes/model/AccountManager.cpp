@@ -29,18 +29,19 @@ void AccountManager::updateGamerInfoByJsonFromServer(const std::string& json) {
     updateGamerInfo();
 }
 
-void AccountManager::updateGamerInfoVia(AccountType type, const std::string& id) {
-    applySignIn(type, id, {});
+void AccountManager::updateGamerInfoVia(AccountType type, const std::string& id, const std::string& token) {
+    applySignIn(type, {.id = id, .token = token});
 }
 
 void AccountManager::updateGamerInfoViaFB(const platform::SocialUser& user) {
-    applySignIn(AccountType::Facebook, user.id, user.email);
+    applySignIn(AccountType::Facebook, user);
 }
 
-void AccountManager::applySignIn(AccountType type, const std::string& id, const std::string& email) {
+void AccountManager::applySignIn(AccountType type, const platform::SocialUser& user) {
     GamerInfo* const me = getGamerInfo();
-    me->setThirdPartyId(id);
-    me->setEmail(email);
+    me->setThirdPartyId(user.id);
+    me->setEmail(user.email);
+    me->setToken(user.token);
     me->setImgUrl(std::to_string(engine::random::between(1, AvatarCount)));
     me->setType(type);
     updateGamerInfo();

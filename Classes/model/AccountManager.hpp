@@ -18,7 +18,7 @@ public:
     /// Saves the local player. The three updates below do so themselves.
     void updateGamerInfo();
     void updateGamerInfoByJsonFromServer(const std::string& json);
-    void updateGamerInfoVia(AccountType type, const std::string& id);
+    void updateGamerInfoVia(AccountType type, const std::string& id, const std::string& token = "");
     void updateGamerInfoViaFB(const platform::SocialUser& user);
 
     /// The user name typed into the register dialog.
@@ -28,7 +28,7 @@ public:
 private:
     AccountManager() = default;
 
-    void applySignIn(AccountType type, const std::string& id, const std::string& email);
+    void applySignIn(AccountType type, const platform::SocialUser& user);
 
     std::string inputUsername_;
 };

@@ -29,6 +29,8 @@ constexpr std::size_t RequestBytes = 16 << 10;
 constexpr std::size_t UnsentBytes = 1 << 20;
 constexpr std::size_t ChatBytes = 200;
 constexpr std::size_t SocialIdBytes = 128;
-constexpr std::size_t Connections = 512;
+
+/// The most connections the practice server takes; fewer when the limit on open files is lower.
+constexpr std::size_t Connections = 10'000;
 
 }  // namespace engine::limits

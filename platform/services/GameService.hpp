@@ -32,6 +32,9 @@ public:
     virtual bool isConnected() const = 0;
     virtual std::string playerId() const = 0;
 
+    /// What proves the sign-in to the game server; empty where the service gives nothing of the kind.
+    virtual std::string token() const { return {}; }
+
     virtual void submitScore(const std::string& leaderboard, int score) = 0;
     virtual void showLeaderboard(const std::string& leaderboard) = 0;
     virtual void unlockAchievement(const std::string& achievement) = 0;

@@ -7,6 +7,9 @@ namespace platform {
 struct SocialUser {
     std::string id;
     std::string email;
+
+    /// What proves the sign-in to the game server.
+    std::string token;
 };
 
 /// Signing in with a social network.
@@ -38,6 +41,9 @@ public:
     virtual void logOut() = 0;
     virtual bool isLoggedIn() const = 0;
     virtual std::string userId() const = 0;
+
+    /// What proves the sign-in to the game server; empty where the service gives nothing of the kind.
+    virtual std::string token() const { return {}; }
     virtual void fetchFriends() = 0;
 };
 

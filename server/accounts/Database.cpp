@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Log.hpp"
 
@@ -35,9 +38,20 @@ Database::Row currentRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// SQLite gives its journals the file's own permissions, so they are private too.
+void makePrivate(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return;
+    fchmod(descriptor, S_IRUSR | S_IWUSR);
+    close(descriptor);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close) {
+    if (!path.empty())
+        makePrivate(path);
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &handle);
     handle_.reset(handle);

@@ -26,6 +26,13 @@ struct Player {
     /// In seconds since 1970.
     long long nextGiftTime = 0;
 
+    /// When the last video was paid for, and how many were paid for on that day.
+    long long lastVideoTime = 0;
+    int videosThatDay = 0;
+
+    /// Of the token that came with the registration; empty when none did.
+    std::string tokenDigest;
+
     Table* table = nullptr;
 
     /// Leads to the player's client; empty while there is none.

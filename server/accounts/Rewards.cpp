@@ -9,6 +9,13 @@
 namespace korvani::server::rewards {
 namespace {
 
+constexpr long long SecondsADay = 86'400;
+
+/// Days begin at midnight UTC.
+int videosPaidOnDayOf(const Player& player, long long now) {
+    return player.lastVideoTime / SecondsADay == now / SecondsADay ? player.videosThatDay : 0;
+}
+
 int redeem(Venue& venue, Player& player, const std::string& code) {
     const auto gift = venue.config.giftCodes.find(code);
     if (gift == venue.config.giftCodes.end())
@@ -44,11 +51,19 @@ void redeemGiftCode(Venue& venue, Player& player, const Request& request) {
         request.reply(Code::Success, {{"giftCode", typed}, {"giftCoin", venue.config.giftCodes.at(code)}}));
 }
 
+/// The client reports a video as seen, which cannot be verified: so a video pays as often as one could be
+/// watched, and no more. A refusal carries no amount, which the client ignores.
 void payForVideo(Venue& venue, Player& player, const Request& request) {
-    if (!venue.roster.addChips(player, venue.config.videoReward))
-        return;
+    const Config& config = venue.config;
+    const auto now = static_cast<long long>(venue.timeline.now());
+    const int videosToday = videosPaidOnDayOf(player, now);
+    const bool isFirst = player.videosThatDay == 0;
+    const bool isDue =
+        (isFirst || now - player.lastVideoTime >= config.videoSeconds) && videosToday < config.videosADay;
+    if (!isDue || !venue.roster.payForVideo(player, config.videoReward, now, videosToday + 1))
+        return player.send({request.module, request.action, {{"giftCoin", -1}}});
     player.send(player.updateNotice());
-    player.send({request.module, request.action, {{"giftCoin", venue.config.videoReward}}});
+    player.send({request.module, request.action, {{"giftCoin", config.videoReward}}});
 }
 
 }  // namespace korvani::server::rewards

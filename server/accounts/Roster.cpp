@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "server/base/Words.hpp"
 #include "server/computers/Cast.hpp"
@@ -27,7 +28,26 @@ constexpr const char* Schema[] = {
            PRIMARY KEY (account, code)) STRICT)",
 };
 
-enum AccountColumn { Id, Provider, SocialId, Name, Avatar, Chips, Experience, NextGiftTime };
+/// Columns that came after the first accounts were stored: a file of that time gains them as it opens.
+constexpr std::pair<const char*, const char*> LaterColumns[] = {
+    {"last_video_time", "ALTER TABLE accounts ADD COLUMN last_video_time INTEGER NOT NULL DEFAULT 0"},
+    {"videos_that_day", "ALTER TABLE accounts ADD COLUMN videos_that_day INTEGER NOT NULL DEFAULT 0"},
+    {"token_digest", "ALTER TABLE accounts ADD COLUMN token_digest TEXT NOT NULL DEFAULT ''"},
+};
+
+enum AccountColumn {
+    Id,
+    Provider,
+    SocialId,
+    Name,
+    Avatar,
+    Chips,
+    Experience,
+    NextGiftTime,
+    LastVideoTime,
+    VideosThatDay,
+    TokenDigest
+};
 
 // Chips are stored as differences, so a gift never carries a hand that is still open to the disk.
 constexpr const char* AddToAccount =
@@ -36,7 +56,8 @@ constexpr const char* AddToAccount =
 }  // namespace
 
 Roster::Roster(const std::string& databasePath) : database_(databasePath) {
-    const bool hasSchema = std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); });
+    const bool hasSchema =
+        std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); }) && addLaterColumns();
     const auto accounts = hasSchema ? database_.run("SELECT * FROM accounts") : std::nullopt;
     if (!accounts)
         throw std::runtime_error("cannot read the accounts in " + databasePath);
@@ -76,10 +97,12 @@ std::vector<Player*> Roster::idleComputers() {
 }
 
 Player* Roster::enrol(const Identity& identity, const std::string& name, const std::string& avatar,
-                      long long chips) {
+                      long long chips, const std::string& tokenDigest) {
     const auto added = database_.run(
-        "INSERT INTO accounts (provider, social_id, name, avatar, chips) VALUES (?, ?, ?, ?, ?) RETURNING *",
-        {identity.provider, identity.id, name, avatar, chips});
+        "INSERT INTO accounts (provider, social_id, name, avatar, chips, token_digest) VALUES (?, ?, ?, ?, "
+        "?, ?) "
+        "RETURNING *",
+        {identity.provider, identity.id, name, avatar, chips, tokenDigest});
     return added ? admit(added->front()) : nullptr;
 }
 
@@ -87,6 +110,13 @@ bool Roster::setAvatar(Player& player, const std::string& avatar) {
     if (!database_.run("UPDATE accounts SET avatar = ? WHERE id = ?", {avatar, player.accountId}))
         return false;
     player.avatar = avatar;
+    return true;
+}
+
+bool Roster::keepToken(Player& player, const std::string& tokenDigest) {
+    if (!database_.run("UPDATE accounts SET token_digest = ? WHERE id = ?", {tokenDigest, player.accountId}))
+        return false;
+    player.tokenDigest = tokenDigest;
     return true;
 }
 
@@ -99,6 +129,15 @@ bool Roster::giveDailyGift(Player& player, long long chips, long long nextGiftTi
                 {nextGiftTime, player.accountId}))
         return false;
     player.nextGiftTime = nextGiftTime;
+    return true;
+}
+
+bool Roster::payForVideo(Player& player, long long chips, long long time, int videosThatDay) {
+    if (!credit(player, chips, "UPDATE accounts SET last_video_time = ?, videos_that_day = ? WHERE id = ?",
+                {time, videosThatDay, player.accountId}))
+        return false;
+    player.lastVideoTime = time;
+    player.videosThatDay = videosThatDay;
     return true;
 }
 
@@ -132,8 +171,20 @@ Player* Roster::admit(const Database::Row& account) {
               .avatar = text(Avatar),
               .chips = number(Chips),
               .experience = static_cast<int>(number(Experience)),
-              .nextGiftTime = number(NextGiftTime)};
+              .nextGiftTime = number(NextGiftTime),
+              .lastVideoTime = number(LastVideoTime),
+              .videosThatDay = static_cast<int>(number(VideosThatDay)),
+              .tokenDigest = text(TokenDigest)};
     return people_[{text(Provider), text(SocialId)}] = &player;
+}
+
+bool Roster::addLaterColumns() {
+    const auto columns = database_.run("SELECT name FROM pragma_table_info('accounts')");
+    return columns && std::ranges::all_of(LaterColumns, [&](const auto& column) {
+               const bool isThere =
+                   std::ranges::count(*columns, Database::Row{std::string(column.first)}) > 0;
+               return isThere || database_.run(column.second);
+           });
 }
 
 bool Roster::credit(Player& player, long long chips, const char* statement, const Database::Row& parameters) {

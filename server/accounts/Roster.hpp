@@ -41,11 +41,14 @@ public:
 
     /// Null when the account cannot be stored.
     Player* enrol(const Identity& identity, const std::string& name, const std::string& avatar,
-                  long long chips);
+                  long long chips, const std::string& tokenDigest = "");
+
+    bool keepToken(Player& player, const std::string& tokenDigest);
 
     bool setAvatar(Player& player, const std::string& avatar);
     bool addChips(Player& player, long long chips);
     bool giveDailyGift(Player& player, long long chips, long long nextGiftTime);
+    bool payForVideo(Player& player, long long chips, long long time, int videosThatDay);
     bool hasRedeemed(const Player& player, const std::string& code);
     bool redeem(Player& player, const std::string& code, long long chips);
 
@@ -58,6 +61,7 @@ public:
 
 private:
     Player* admit(const Database::Row& account);
+    bool addLaterColumns();
 
     /// Runs `statement`, if there is one, and credits the chips, as one transaction.
     bool credit(Player& player, long long chips, const char* statement, const Database::Row& parameters);

@@ -1,11 +1,15 @@
 #include "server/accounts/Sessions.hpp"
 
 #include <algorithm>
+#include <array>
+
+#include <openssl/sha.h>
 
 #include "Classes/model/types/AccountType.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "engine/base/Limits.hpp"
+#include "engine/base/Text.hpp"
 #include "server/Venue.hpp"
 #include "server/base/Words.hpp"
 #include "server/table/Table.hpp"
@@ -22,6 +26,18 @@ Identity identityIn(const Request& request) {
 bool isPlausible(const Identity& identity) {
     return !identity.id.empty() && identity.id.size() <= engine::limits::SocialIdBytes &&
            std::ranges::count(AccountUtils::getTypes(), identity.provider, AccountUtils::getName) > 0;
+}
+
+/// Only this is kept of a token, so that the accounts' file gives no way to sign in as anybody.
+std::string digestOf(const std::string& token) {
+    if (token.empty())
+        return {};
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    std::string hex;
+    for (const unsigned char byte : digest)
+        hex += engine::format("%02x", byte);
+    return hex;
 }
 
 /// Anything else would be an address that the other players' clients download from.
@@ -79,11 +95,19 @@ void Sessions::updateProfile(Player& player, const Request& request) {
         player.send(player.updateNotice());
 }
 
+/// An account registered before tokens were kept takes the first that comes.
 void Sessions::logIn(ConnectionId connection, const Request& request) {
-    if (Player* player = venue_.roster.find(identityIn(request)))
-        start(connection, *player, request);
-    else
-        outlet_(connection, request.reply(Code::PlayerNotExist));
+    const auto refuse = [&](int code) { outlet_(connection, request.reply(code)); };
+    Player* player = venue_.roster.find(identityIn(request));
+    if (!player)
+        return refuse(Code::PlayerNotExist);
+
+    const std::string digest = digestOf(request.text("token"));
+    if (!player->tokenDigest.empty() && digest != player->tokenDigest)
+        return refuse(Code::NoPermission);
+    if (player->tokenDigest.empty() && !digest.empty() && !venue_.roster.keepToken(*player, digest))
+        return refuse(Code::Unknown);
+    start(connection, *player, request);
 }
 
 void Sessions::enrol(ConnectionId connection, const Request& request) {
@@ -100,8 +124,8 @@ void Sessions::enrol(ConnectionId connection, const Request& request) {
     if (roster.find(name) || roster.find(identity))
         return refuse(Code::PlayerExist);
 
-    Player* player =
-        roster.enrol(identity, name, isBuiltInAvatar(avatar) ? avatar : "1", venue_.config.startingChips);
+    Player* player = roster.enrol(identity, name, isBuiltInAvatar(avatar) ? avatar : "1",
+                                  venue_.config.startingChips, digestOf(request.text("token")));
     if (!player)
         return refuse(Code::FailRegister);
     start(connection, *player, request);

@@ -13,7 +13,8 @@ struct Venue;
 /// Carries a frame to the client at the other end of a connection.
 using Outlet = std::function<void(ConnectionId, const Frame&)>;
 
-/// Who is signed in on which connection. A client's word on who it is cannot be verified, and is taken.
+/// Who is signed in on which connection. A client's word on who it is cannot be verified with the service
+/// that signed it in, so an account is kept for whoever brings the token that came with its registration.
 class Sessions {
 public:
     Sessions(Venue& venue, Outlet outlet) : venue_(venue), outlet_(std::move(outlet)) {}

@@ -1,5 +1,7 @@
 #include "server/net/Frame.hpp"
 
+#include <cmath>
+
 #include "Classes/net/JsonUtils.hpp"
 
 namespace korvani::server {
@@ -18,7 +20,15 @@ std::string Frame::bytes() const {
 }
 
 long long Request::number(const std::string& key) const {
-    return member(json, key, -1LL);
+    const JsonUtils::Document document(json);
+    long long whole = -1;
+    double exact = 0;
+    JsonUtils::parseToVar({key}, document, whole);
+
+    // A seat, an item or a bet cut down from a fraction would be a number that the client never meant.
+    if (JsonUtils::parseToVar({key}, document, exact) && exact != std::trunc(exact))
+        return -1;
+    return whole;
 }
 
 bool Request::flag(const std::string& key) const {

@@ -17,7 +17,8 @@ struct Frame {
     std::string bytes() const;
 };
 
-/// What a client asks. A member that is absent or of another kind reads as -1, false or empty.
+/// What a client asks. A member that is absent or of another kind reads as -1, false or empty, and so
+/// does a number with a fraction.
 struct Request {
     unsigned char module = 0;
     unsigned char action = 0;

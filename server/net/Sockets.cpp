@@ -14,6 +14,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <sys/resource.h>
 
 #include "engine/base/Limits.hpp"
 
@@ -37,33 +38,104 @@ constexpr std::chrono::seconds SilenceTime(120);
 /// `poll` returns after this many steps, so that a flood cannot stop the clock.
 constexpr int StepsPerPoll = 1000;
 
+/// How long the port waits when it cannot accept, as when the process has run out of descriptors.
+constexpr std::chrono::milliseconds AcceptPause(100);
+
+/// The descriptors kept for the database, the log and the port itself.
+constexpr rlim_t SpareFiles = 16;
+
+double realSeconds() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The TCP socket, which tells its owner whenever bytes arrive.
+class MeteredSocket {
+public:
+    using executor_type = tcp::socket::executor_type;
+
+    MeteredSocket(tcp::socket socket, std::function<void()> onBytes)
+        : socket_(std::move(socket)), onBytes_(std::move(onBytes)) {}
+
+    executor_type get_executor() noexcept { return socket_.get_executor(); }
+    tcp::socket& socket() { return socket_; }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
+        socket_.async_read_some(buffers, [this, handler = std::forward<Handler>(handler)](
+                                             error_code error, std::size_t size) mutable {
+            if (size > 0)
+                onBytes_();
+            std::move(handler)(error, size);
+        });
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        socket_.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    friend void beast_close_socket(MeteredSocket& metered) {
+        error_code ignored;
+        metered.socket_.close(ignored);
+    }
+
+    friend void teardown(beast::role_type role, MeteredSocket& metered, error_code& error) {
+        websocket::teardown(role, metered.socket_, error);
+    }
+
+    template <class Handler>
+    friend void async_teardown(beast::role_type role, MeteredSocket& metered, Handler&& handler) {
+        websocket::async_teardown(role, metered.socket_, std::forward<Handler>(handler));
+    }
+
+private:
+    tcp::socket socket_;
+    std::function<void()> onBytes_;
+};
+
 }  // namespace
 
 struct Sockets::State {
-    explicit State(Delegate& delegate) : delegate(delegate) {}
+    State(Delegate& delegate, ConnectionRules rules) : delegate(delegate), rules(std::move(rules)) {}
 
     void listen(const tcp::endpoint& endpoint);
     void accept();
+    void admit(tcp::socket socket);
+    bool makeRoom();
+    void forget(ConnectionId id);
+    void cutStalledMessages();
+    double now() const { return rules.clock ? rules.clock() : realSeconds(); }
 
     Delegate& delegate;
+    ConnectionRules rules;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
+    asio::steady_timer acceptPause{context};
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
+    std::map<std::string, std::size_t> connectionsFrom;
+
+    /// The connections in the middle of a message, and when it began.
+    std::map<ConnectionId, double> messagesBegun;
     ConnectionId lastId = 0;
     std::uint64_t traffic = 0;
 };
 
 class Sockets::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(State& owner, ConnectionId id, tcp::socket socket)
-        : owner_(owner), id_(id), stream_(std::move(socket)), deadline_(owner.context, HandshakeTime) {}
+    Connection(State& owner, ConnectionId id, tcp::socket socket, std::string address)
+        : owner_(owner),
+          id_(id),
+          address_(std::move(address)),
+          stream_(std::move(socket), [this] { noteBytes(); }),
+          deadline_(owner.context, HandshakeTime) {}
 
     bool isOpen() const { return open_; }
     bool owesPong() const { return owesPong_; }
+    const std::string& address() const { return address_; }
 
     void start() {
         error_code ignored;
-        stream_.next_layer().set_option(tcp::no_delay(true), ignored);
+        stream_.next_layer().socket().set_option(tcp::no_delay(true), ignored);
         deadline_.async_wait(then(&Connection::cut, &Connection::ignore));
         greeting_.body_limit(limits::RequestBytes);
         http::async_read(stream_.next_layer(), input_, greeting_, then(&Connection::answerGreeting));
@@ -85,7 +157,7 @@ public:
     /// Whatever is pending then fails, which leads to `end`.
     void cut() {
         error_code ignored;
-        stream_.next_layer().close(ignored);
+        stream_.next_layer().socket().close(ignored);
     }
 
 private:
@@ -119,6 +191,9 @@ private:
         stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
             if (type == websocket::frame_type::pong)
                 owesPong_ = false;
+            // A control frame may come between the parts of a message, which has then not ended.
+            if (stream_.is_message_done())
+                owner_.messagesBegun.erase(id_);
         });
         stream_.async_accept(greeting_.get(), then(&Connection::opened));
     }
@@ -126,7 +201,14 @@ private:
     void opened() {
         open_ = true;
         deadline_.cancel();
+        owner_.delegate.onOpen(id_, address_);
         read();
+    }
+
+    /// Bytes that arrive after a whole message begin the next one.
+    void noteBytes() {
+        if (open_)
+            owner_.messagesBegun.try_emplace(id_, owner_.now());
     }
 
     void read() {
@@ -139,6 +221,7 @@ private:
         if (!open_)
             return;
         ++owner_.traffic;
+        owner_.messagesBegun.erase(id_);
         owner_.delegate.onMessage(id_, beast::buffers_to_string(input_.data()));
         read();
     }
@@ -167,14 +250,15 @@ private:
     void end() {
         cut();
         deadline_.cancel();
-        owner_.connections.erase(id_);
+        owner_.forget(id_);
         if (std::exchange(open_, false))
             owner_.delegate.onClose(id_);
     }
 
     State& owner_;
     ConnectionId id_;
-    websocket::stream<tcp::socket, false> stream_;
+    std::string address_;
+    websocket::stream<MeteredSocket, false> stream_;
     asio::steady_timer deadline_;
     beast::flat_buffer input_;
     http::request_parser<http::string_body> greeting_;
@@ -196,17 +280,77 @@ void Sockets::State::listen(const tcp::endpoint& endpoint) {
 
 void Sockets::State::accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
-        if (!error && connections.size() < limits::Connections) {
-            const ConnectionId id = ++lastId;
-            connections[id] = std::make_shared<Connection>(*this, id, std::move(socket));
-            connections[id]->start();
-        }
-        accept();
+        if (error == asio::error::operation_aborted)
+            return;
+        if (!error)
+            return admit(std::move(socket)), accept();
+
+        // Trying again at once would spin while the cause lasts.
+        acceptPause.expires_after(AcceptPause);
+        acceptPause.async_wait([this](error_code paused) {
+            if (!paused)
+                accept();
+        });
     });
 }
 
-Sockets::Sockets(const std::string& address, int port, Delegate& delegate)
-    : state_(std::make_unique<State>(delegate)) {
+/// A newcomer is refused only when his address has all that it may have, or when everybody has signed in.
+void Sockets::State::admit(tcp::socket socket) {
+    error_code error;
+    const asio::ip::address peer = socket.remote_endpoint(error).address();
+    const std::string address = peer.to_string();
+    const bool isCapped = rules.connectionsPerAddress > 0 && !(rules.exemptsLoopback && peer.is_loopback());
+    if (error || (isCapped && connectionsFrom[address] >= rules.connectionsPerAddress))
+        return;
+    if (connections.size() >= rules.connections && !makeRoom())
+        return;
+
+    const ConnectionId id = ++lastId;
+    auto connection = std::make_shared<Connection>(*this, id, std::move(socket), address);
+    connections[id] = connection;
+    ++connectionsFrom[address];
+    connection->start();
+}
+
+bool Sockets::State::makeRoom() {
+    const auto oldest = std::ranges::find_if(
+        connections, [this](const auto& entry) { return !delegate.isSignedIn(entry.first); });
+    if (oldest == connections.end())
+        return false;
+    const std::shared_ptr<Connection> leaving = oldest->second;
+    forget(oldest->first);
+    leaving->cut();
+    return true;
+}
+
+void Sockets::State::forget(ConnectionId id) {
+    messagesBegun.erase(id);
+    const auto found = connections.find(id);
+    if (found == connections.end())
+        return;
+    if (--connectionsFrom[found->second->address()] == 0)
+        connectionsFrom.erase(found->second->address());
+    connections.erase(found);
+}
+
+void Sockets::State::cutStalledMessages() {
+    if (rules.messageSeconds <= 0)
+        return;
+    const double tooEarly = now() - rules.messageSeconds;
+    for (auto entry = messagesBegun.begin(); entry != messagesBegun.end();) {
+        const auto found = connections.find(entry->first);
+        if (found == connections.end()) {
+            entry = messagesBegun.erase(entry);
+            continue;
+        }
+        if (entry->second < tooEarly)
+            found->second->cut();
+        ++entry;
+    }
+}
+
+Sockets::Sockets(const std::string& address, int port, Delegate& delegate, ConnectionRules rules)
+    : state_(std::make_unique<State>(delegate, std::move(rules))) {
     try {
         state_->listen({asio::ip::make_address(address), static_cast<unsigned short>(port)});
     } catch (const boost::system::system_error& failure) {
@@ -221,6 +365,21 @@ Sockets::~Sockets() = default;
 bool Sockets::isLoopback(const std::string& address) {
     error_code error;
     return asio::ip::make_address(address, error).is_loopback();
+}
+
+std::size_t Sockets::raiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return limits::Connections;
+    const rlim_t wanted = limits::Connections + SpareFiles;
+    if (files.rlim_cur < wanted) {
+        files.rlim_cur = files.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, files.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    return files.rlim_cur > SpareFiles
+               ? std::min<std::size_t>(files.rlim_cur - SpareFiles, limits::Connections)
+               : 1;
 }
 
 int Sockets::port() const {
@@ -238,6 +397,7 @@ void Sockets::poll(double seconds) {
         if (state_->context.poll_one() == 0)
             break;
     }
+    state_->cutStalledMessages();
 }
 
 void Sockets::send(ConnectionId connection, std::string message) {
@@ -250,6 +410,10 @@ void Sockets::send(ConnectionId connection, std::string message) {
 void Sockets::cut(ConnectionId connection) {
     if (const auto found = state_->connections.find(connection); found != state_->connections.end())
         found->second->cut();
+}
+
+std::size_t Sockets::size() const {
+    return state_->connections.size();
 }
 
 bool Sockets::settle(double seconds) {

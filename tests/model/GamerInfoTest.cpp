@@ -132,8 +132,10 @@ TEST(Account, ASignInIsSavedAndRegistersOnceTheServerGivesAName) {
     EXPECT_EQ(stored().getEmail(), "");
     EXPECT_EQ(stored().getType(), AccountType::Google);
 
+    account->updateGamerInfoVia(AccountType::Google, "g-1", "t-1");
     account->updateGamerInfoByJsonFromServer(R"({"playerId":"lan"})");
     EXPECT_EQ(stored().getUserName(), "lan");
+    EXPECT_EQ(stored().getToken(), "t-1") << "the server's copy of the player has no token";
     EXPECT_TRUE(LoginServerManager::getInstance()->isRegister());
 
     account->getGamerInfo()->clearSocialInfo();

@@ -59,6 +59,12 @@ TEST_F(MenusTour, TheDailyGiftAndAVideoBringChips) {
 
     tap("videoButton");
     wait(2);
+    EXPECT_FALSE(reaches<RewardDialog>()) << "a video pays once in five minutes";
+    expectChips(115'000);
+
+    server.advance(300);
+    tap("videoButton");
+    wait(2);
     screenshot("video");
     ASSERT_TRUE(reaches<RewardDialog>());
     expectChips(120'000);

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include "engine/storage/Files.hpp"
 #include "tests/server/HouseFixture.hpp"
 #include "tests/support/ScratchFolder.hpp"
 #include "tests/support/WriteLock.hpp"
@@ -78,6 +81,60 @@ TEST_F(Accounts, ASecondLoginKicksTheFirstAndALogoutFreesTheSeat) {
     EXPECT_EQ(second.join(table(GameType::Thirteen, 1)), Code::PlayerNotExist);
 }
 
+TEST_F(Accounts, AnAccountSignsInOnlyWithTheTokenOfItsRegistration) {
+    keepOnDisk();
+    Client& owner = connect("nguyen_an");
+    ASSERT_EQ(owner.signIn(Author::Register, {{"token", "the owner's secret"}}), Code::Success);
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "after a restart" : "");
+        Client& thief = connect("nguyen_an");
+        for (const char* guess : {"", "a guess"}) {
+            EXPECT_EQ(thief.signIn(Author::Login, {{"token", guess}}), Code::NoPermission);
+            EXPECT_EQ(thief.signIn(Author::CheckRegister, {{"token", guess}}), Code::NoPermission);
+        }
+        if (!restarts) {
+            EXPECT_THAT(owner.heard(Author, Author::Kick), IsEmpty());
+        }
+        EXPECT_EQ(connect("nguyen_an").signIn(Author::Login, {{"token", "the owner's secret"}}),
+                  Code::Success);
+        restart();
+    }
+    EXPECT_EQ(engine::files::read(config.database).value_or("").find("the owner's secret"),
+              std::string::npos);
+}
+
+TEST_F(Accounts, AnAccountOfAnOlderFileKeepsItsChipsAndTakesTheFirstTokenThatComes) {
+    config.database = folder.path("older.sqlite");
+    {
+        Database older(config.database);
+        older.run(
+            "CREATE TABLE accounts (id INTEGER PRIMARY KEY, provider TEXT NOT NULL, social_id TEXT NOT NULL, "
+            "name TEXT NOT NULL UNIQUE COLLATE NOCASE, avatar TEXT NOT NULL, chips INTEGER NOT NULL, "
+            "experience INTEGER NOT NULL DEFAULT 0, next_gift_time INTEGER NOT NULL DEFAULT 0, "
+            "UNIQUE (provider, social_id)) STRICT");
+        older.run(
+            "INSERT INTO accounts VALUES (1, 'Google', 'id of nguyen_an', 'nguyen_an', '3', 4321, 5, 0)");
+    }
+    restart();
+    Client& client = connect("nguyen_an");
+    EXPECT_EQ(client.signIn(Author::Login, {{"token", "first"}}), Code::Success);
+    EXPECT_EQ(client.player().chips, 4'321);
+    EXPECT_EQ(client.ask(Task, Task::VideoSuccess), Code::Invalid);
+    EXPECT_EQ(at(client.last(Task, Task::VideoSuccess), "giftCoin"), 5'000);
+    EXPECT_EQ(connect("nguyen_an").signIn(Author::Login, {{"token", "second"}}), Code::NoPermission);
+}
+
+TEST_F(Accounts, TheAccountsAreForTheOwnerAloneWhateverTheUmask) {
+    keepOnDisk();
+    const mode_t before = umask(0);
+    restart();
+    umask(before);
+    signUp("nguyen_an");
+    struct stat status {};
+    ASSERT_EQ(stat(config.database.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+}
+
 TEST_F(Accounts, AnAvatarIsOneOfTheBuiltInPicturesAndNeverAnAddress) {
     Client& client = connect("nguyen_an");
     client.signIn(Author::Register, {{"avatar", "http://example.com/spy.png"}});
@@ -121,6 +178,34 @@ TEST_F(Accounts, GiftsAreGivenOnceAndSurviveARestart) {
     EXPECT_EQ(at(tooEarly, "timeToNextGift"), 400);
     wait(400);
     EXPECT_EQ(at(claimDailyGift(after), "coin"), 175'000);
+}
+
+TEST_F(Accounts, AVideoPaysAtMostOnceInFiveMinutesAndTenTimesADayEvenAfterARestart) {
+    keepOnDisk();
+    Client* client = &signUp("nguyen_an");
+    const auto watch = [&] {
+        client->ask(Task, Task::VideoSuccess);
+        return at(client->last(Task, Task::VideoSuccess), "giftCoin");
+    };
+    EXPECT_EQ(watch(), 5'000);
+    EXPECT_EQ(watch(), -1);
+    wait(299);
+    EXPECT_EQ(watch(), -1);
+    for (int video = 2; video <= 10; ++video) {
+        wait(300);
+        EXPECT_EQ(watch(), 5'000) << "video " << video;
+    }
+    wait(300);
+    EXPECT_EQ(watch(), -1);
+    EXPECT_EQ(client->player().chips, config.startingChips + 50'000);
+
+    config.startTime = house->venue().timeline.now();
+    restart();
+    client = &connect("nguyen_an");
+    client->signIn(Author::Login);
+    EXPECT_EQ(watch(), -1);
+    wait(86'400 - config.startTime);
+    EXPECT_EQ(watch(), 5'000) << "a new day";
 }
 
 TEST_F(Accounts, AHandReachesTheDiskWholeOrNotAtAll) {

@@ -117,6 +117,21 @@ TEST_F(Tables, ChatAndThrownItemsReachTheWholeTable) {
     }
 }
 
+TEST_F(Tables, ANumberWithAFractionIsRefusedAndNeverCutToAWholeOne) {
+    const Table& here = gather(Thirteen, 2);
+    Client& host = seat(1);
+    EXPECT_EQ(host.set(Setting::MaxPlayer, 3.5), Code::InCorrectFormat);
+    EXPECT_EQ(host.set(Setting::BetChip, 200.5), Code::BetCointOutLimit);
+    EXPECT_EQ(host.set(Setting::Time, 15.0), Code::Success) << "a whole number with a point is still whole";
+    EXPECT_EQ(here.settings().maxPlayers, 4);
+    EXPECT_EQ(here.settings().bet, Bet);
+
+    for (const auto& [item, target] : {std::pair{0.5, 1.0}, {1.0, 1.5}})
+        host.askTable(Chat, Chat::Throw, {{"thingToThrough", item}, {"toPlayerIdx", target + 1}});
+    EXPECT_THAT(host.heard(Chat, Chat::Throw), IsEmpty());
+    EXPECT_EQ(host.player().chips, config.startingChips);
+}
+
 TEST_F(Tables, AllFiveSettingsReachTheGuestsAndANewBetUnreadiesThem) {
     Table& here = gather(ChinesePoker, 3);
     seat(2).leave();

@@ -14,7 +14,9 @@ platform::SocialLogin& service() {
     return platform::services().socialLogin;
 }
 
-void adoptUser(const platform::SocialUser& user) {
+/// The game server wants the token with every record of the user.
+void adoptUser(platform::SocialUser user) {
+    user.token = service().token();
     AccountManager::getInstance()->updateGamerInfoViaFB(user);
 }
 

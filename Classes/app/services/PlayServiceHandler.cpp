@@ -21,7 +21,7 @@ void announceLogin() {
 }
 
 void completeSignIn() {
-    AccountManager::getInstance()->updateGamerInfoVia(Account, service().playerId());
+    AccountManager::getInstance()->updateGamerInfoVia(Account, service().playerId(), service().token());
     announceLogin();
 }
 

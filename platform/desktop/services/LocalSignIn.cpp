@@ -11,7 +11,7 @@
 namespace platform::desktop {
 namespace {
 
-/// A server knows the player by this id, so it does not come from the game's seeded generator.
+/// A server knows the player by the id and the token, so they do not come from the game's seeded generator.
 std::string drawId() {
     std::random_device entropy;
     return engine::format("%08x%08x%08x%08x", entropy(), entropy(), entropy(), entropy());
@@ -20,7 +20,7 @@ std::string drawId() {
 }  // namespace
 
 LocalAccount::LocalAccount(const std::string& provider)
-    : idKey_(provider + ".Id"), signedInKey_(provider + ".SignedIn") {}
+    : idKey_(provider + ".Id"), tokenKey_(provider + ".Token"), signedInKey_(provider + ".SignedIn") {}
 
 void LocalAccount::signIn(std::function<void(bool ok)> report) {
     if (std::exchange(signingIn_, true))
@@ -35,6 +35,7 @@ void LocalAccount::signIn(std::function<void(bool ok)> report) {
 
 void LocalAccount::admit() {
     engine::store::set(idKey_, engine::store::get(idKey_, drawId()));
+    engine::store::set(tokenKey_, engine::store::get(tokenKey_, drawId()));
     engine::store::set(signedInKey_, true);
     engine::store::flush();
 }
@@ -50,6 +51,10 @@ bool LocalAccount::isSignedIn() const {
 
 std::string LocalAccount::id() const {
     return isSignedIn() ? engine::store::get(idKey_, std::string()) : "";
+}
+
+std::string LocalAccount::token() const {
+    return isSignedIn() ? engine::store::get(tokenKey_, std::string()) : "";
 }
 
 void LocalSocialLogin::logIn() {

@@ -22,6 +22,7 @@ public:
 
     /// Drawn at the first sign-in and kept from then on; empty while signed out.
     std::string id() const;
+    std::string token() const;
 
     bool refusesSignIn = false;
 
@@ -29,6 +30,7 @@ private:
     void admit();
 
     std::string idKey_;
+    std::string tokenKey_;
     std::string signedInKey_;
     bool signingIn_ = false;
 };
@@ -40,6 +42,7 @@ public:
     void logOut() override { account.signOut(); }
     bool isLoggedIn() const override { return account.isSignedIn(); }
     std::string userId() const override { return account.id(); }
+    std::string token() const override { return account.token(); }
     void fetchFriends() override;
 
     LocalAccount account{"SocialLogin"};
@@ -56,6 +59,7 @@ public:
     void signOut() override;
     bool isConnected() const override { return account.isSignedIn(); }
     std::string playerId() const override { return account.id(); }
+    std::string token() const override { return account.token(); }
 
     void submitScore(const std::string& leaderboard, int score) override;
     void showLeaderboard(const std::string& leaderboard) override;
