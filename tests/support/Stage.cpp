@@ -35,7 +35,7 @@ public:
     Size pixelSize() const override {
         return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
     }
-    void show(const Canvas&) override {}
+    void show(const Canvas&, const Damage&) override {}
 
     Window& window() {
         if (!window_)
