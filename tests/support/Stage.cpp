@@ -154,6 +154,10 @@ Image Stage::capture() {
     return window.capture(director().record());
 }
 
+Image Stage::capture(const Canvas& canvas, const Damage& damage) {
+    return static_cast<LazySurface*>(director().surface())->window().capture(canvas, damage);
+}
+
 void Stage::screenshot(const std::string& name) {
     const char* size = std::getenv(SizeVariable);
     const auto folder =
