@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 /// Past this many rectangles, drawing them one by one costs more than the pixels they spare.
-constexpr std::size_t MostRects = 12;
+constexpr std::size_t MostRects = 16;
 /// What drawing one more rectangle costs, counted in pixels.
-constexpr long CostOfARect = 64 * 64;
+constexpr long CostOfARect = 32 * 32;
 /// Past this share of the viewport the whole window is redrawn.
 constexpr double LargestShare = 0.5;
 
@@ -23,7 +23,7 @@ struct ShapeView {
     Rect area;
 
     bool operator==(const ShapeView& other) const {
-        return *state == *other.state && vertices.size() == other.vertices.size() &&
+        return vertices.size() == other.vertices.size() && *state == *other.state &&
                std::memcmp(vertices.data(), other.vertices.data(), vertices.size_bytes()) == 0;
     }
 };
@@ -39,6 +39,30 @@ std::vector<ShapeView> shapesOf(const Canvas& canvas) {
         }
     }
     return shapes;
+}
+
+/// How many shapes, after a difference, are searched for the next pair that is alike.
+constexpr std::size_t Lookahead = 16;
+/// Past this many changed shapes, finding their places costs more than a full redraw.
+constexpr std::size_t MostChangedShapes = 400;
+
+/// How many shapes to skip in each list, from `old` and `now`, to reach two that are alike: the fewest in
+/// all. When none are near, both shapes in place have changed.
+std::pair<std::size_t, std::size_t> nextPair(const std::vector<ShapeView>& before, std::size_t old,
+                                             const std::vector<ShapeView>& after, std::size_t now) {
+    for (std::size_t skipped = 1; skipped <= 2 * Lookahead; ++skipped) {
+        for (std::size_t skippedOld = std::min(skipped, Lookahead);; --skippedOld) {
+            const std::size_t skippedNew = skipped - skippedOld;
+            if (skippedNew > Lookahead)
+                break;
+            if (old + skippedOld < before.size() && now + skippedNew < after.size() &&
+                before[old + skippedOld] == after[now + skippedNew])
+                return {skippedOld, skippedNew};
+            if (skippedOld == 0)
+                break;
+        }
+    }
+    return {1, 1};
 }
 
 long costApart(const PixelRect& a, const PixelRect& b) {
@@ -83,7 +107,10 @@ class DamageCollector {
 public:
     explicit DamageCollector(const Canvas& canvas) : canvas_(canvas) {}
 
+    bool isTooLarge() const { return added_ > MostChangedShapes; }
+
     void add(const ShapeView& shape) {
+        ++added_;
         if (const PixelRect pixels = pixelsOf(canvas_, shape.area); !pixels.isEmpty())
             addMerged(rects_, pixels);
     }
@@ -102,6 +129,7 @@ public:
 private:
     const Canvas& canvas_;
     std::vector<PixelRect> rects_;
+    std::size_t added_ = 0;
 };
 
 }  // namespace
@@ -147,26 +175,32 @@ Damage damageBetween(const Canvas& shown, const Canvas& next) {
         return Damage::everything();
     const std::vector<ShapeView> before = shapesOf(shown);
     const std::vector<ShapeView> after = shapesOf(next);
-
-    // What the two have in common at the start and at the end is drawn alike, since every pixel of it
-    // lies under the same shapes in the same order. In between, a shape that differs from the one in its
-    // place damages both their areas; when shapes came or went, all of them do.
-    const auto [startBefore, startAfter] = std::ranges::mismatch(before, after);
-    const auto [endBefore, endAfter] = std::mismatch(before.rbegin(), std::make_reverse_iterator(startBefore),
-                                                     after.rbegin(), std::make_reverse_iterator(startAfter));
-    const std::span<const ShapeView> oldMiddle(startBefore, endBefore.base());
-    const std::span<const ShapeView> newMiddle(startAfter, endAfter.base());
-
     DamageCollector damage(next);
-    const bool samePlaces = oldMiddle.size() == newMiddle.size();
-    for (std::size_t index = 0; index < std::max(oldMiddle.size(), newMiddle.size()); ++index) {
-        if (samePlaces && oldMiddle[index] == newMiddle[index])
+    const auto damageAll = [&damage](std::span<const ShapeView> shapes) {
+        for (const ShapeView& shape : shapes)
+            damage.add(shape);
+    };
+
+    // The two lists are paired in order, skipping what came or went. A pixel outside every damaged area
+    // then lies under the same shapes in the same order in both frames, so it stays as it was.
+    std::size_t old = 0;
+    std::size_t now = 0;
+    while (old < before.size() && now < after.size() && !damage.isTooLarge()) {
+        if (before[old] == after[now]) {
+            ++old;
+            ++now;
             continue;
-        if (index < oldMiddle.size())
-            damage.add(oldMiddle[index]);
-        if (index < newMiddle.size())
-            damage.add(newMiddle[index]);
+        }
+        const auto [skippedOld, skippedNew] = nextPair(before, old, after, now);
+        damageAll(std::span(before).subspan(old, skippedOld));
+        damageAll(std::span(after).subspan(now, skippedNew));
+        old += skippedOld;
+        now += skippedNew;
     }
+    if (damage.isTooLarge())
+        return Damage::everything();
+    damageAll(std::span(before).subspan(std::min(old, before.size())));
+    damageAll(std::span(after).subspan(std::min(now, after.size())));
     return damage.finish();
 }
 

@@ -74,12 +74,6 @@ void scissor(const PixelRect& rect) {
     glScissor(rect.x, rect.y, rect.width, rect.height);
 }
 
-bool touches(const Canvas::Batch& batch, const Canvas& canvas, const PixelRect& rect) {
-    return std::ranges::any_of(batch.shapes, [&](const Canvas::Shape& shape) {
-        return !pixelsOf(canvas, shape.area).intersection(rect).isEmpty();
-    });
-}
-
 /// The shape of a mask is wholly transparent, so it needs no switch to keep it out of the picture.
 void applyMask(const Canvas::State& state) {
     if (state.mask == 0)
@@ -149,19 +143,40 @@ void Renderer::upload(const Canvas& canvas) {
     }
 }
 
+/// Draws the runs of shapes that reach into `rect`: those that cannot are left out of the vertex work too.
 void Renderer::drawWithin(const Canvas& canvas, const PixelRect& rect) {
-    GLint first = 0;
+    std::size_t first = 0;
     for (const Canvas::Batch& batch : canvas.batches()) {
-        const auto count = static_cast<GLsizei>(batch.vertices.size());
         const PixelRect clip = pixelsOfClip(canvas, batch.state.clip).intersection(rect);
-        if (!clip.isEmpty() && touches(batch, canvas, clip)) {
-            bind(*batch.state.texture);
-            scissor(clip);
-            applyMask(batch.state);
-            glDrawArrays(GL_TRIANGLES, first, count);
-        }
-        first += count;
+        if (!clip.isEmpty())
+            drawShapesWithin(canvas, batch, first, clip);
+        first += batch.vertices.size();
     }
+}
+
+void Renderer::drawShapesWithin(const Canvas& canvas, const Canvas::Batch& batch, std::size_t first,
+                                const PixelRect& rect) {
+    bool isReady = false;
+    const auto drawRun = [&](std::size_t start, std::size_t end) {
+        if (start == end)
+            return;
+        if (!std::exchange(isReady, true)) {
+            bind(*batch.state.texture);
+            scissor(rect);
+            applyMask(batch.state);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first + start), static_cast<GLsizei>(end - start));
+    };
+    std::size_t runStart = 0;
+    std::size_t shapeStart = 0;
+    for (const Canvas::Shape& shape : batch.shapes) {
+        if (pixelsOf(canvas, shape.area).intersection(rect).isEmpty()) {
+            drawRun(runStart, shapeStart);
+            runStart = shape.end;
+        }
+        shapeStart = shape.end;
+    }
+    drawRun(runStart, shapeStart);
 }
 
 void Renderer::bind(Texture& texture) {

@@ -19,6 +19,8 @@ private:
     static void bind(Texture& texture);
     static void upload(const Canvas& canvas);
     static void drawWithin(const Canvas& canvas, const PixelRect& rect);
+    static void drawShapesWithin(const Canvas& canvas, const Canvas::Batch& batch, std::size_t first,
+                                 const PixelRect& rect);
 
     int sizeUniform_ = 0;
 };
