@@ -1,6 +1,7 @@
 #include "engine/scene/Presentation.hpp"
 
 #include <cstring>
+#include <utility>
 
 #include <GL/glx.h>
 #include <SDL.h>
@@ -16,7 +17,10 @@ public:
     explicit Swap(SDL_Window* window) : window_(window) {}
 
     bool keepsPicture() const override { return false; }
-    void present(const Damage&) override { SDL_GL_SwapWindow(window_); }
+    bool present(const Damage&) override {
+        SDL_GL_SwapWindow(window_);
+        return true;
+    }
 
 private:
     SDL_Window* window_;
@@ -36,15 +40,20 @@ public:
 
     bool keepsPicture() const override { return true; }
 
-    void present(const Damage& damage) override {
-        if (damage.whole) {
-            int width = 0;
-            int height = 0;
-            SDL_GL_GetDrawableSize(window_, &width, &height);
-            return copy_(display_, drawable_, 0, 0, width, height);
+    bool present(const Damage& damage) override {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        // The back buffer takes the window's new size only at a swap, and a copy beyond it is refused.
+        if (std::pair(width, height) != std::exchange(size_, {width, height})) {
+            SDL_GL_SwapWindow(window_);
+            return false;
         }
+        if (damage.whole)
+            copy_(display_, drawable_, 0, 0, width, height);
         for (const PixelRect& rect : damage.rects)
             copy_(display_, drawable_, rect.x, rect.y, rect.width, rect.height);
+        return true;
     }
 
 private:
@@ -52,6 +61,7 @@ private:
     Display* display_;
     GLXDrawable drawable_;
     Copy copy_;
+    std::pair<int, int> size_;
 };
 
 SubBufferCopy::Copy findSubBufferCopy() {

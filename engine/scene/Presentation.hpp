@@ -19,7 +19,9 @@ public:
     /// Whether the picture stays as drawn after `present`, so that the next frame may redraw only what
     /// changed in it.
     virtual bool keepsPicture() const = 0;
-    virtual void present(const Damage& damage) = 0;
+    /// False when the picture was lost instead, as when the window has changed its size: the frame is then
+    /// to be drawn whole and presented again.
+    virtual bool present(const Damage& damage) = 0;
 };
 
 }  // namespace engine

@@ -68,7 +68,10 @@ Size Window::pixelSize() const {
 void Window::show(const Canvas& canvas, const Damage& damage) {
     const Damage drawn = presentation_->keepsPicture() ? damage : Damage::everything();
     renderer_->draw(canvas, drawn);
-    presentation_->present(drawn);
+    if (!presentation_->present(drawn)) {
+        renderer_->draw(canvas, Damage::everything());
+        presentation_->present(Damage::everything());
+    }
 }
 
 Image Window::capture(const Canvas& canvas, const Damage& damage) {
