@@ -14,6 +14,8 @@ using korvani::test::RealGame;
 
 /// For the slides, the toasts and the scroll bar that follow the arrival on a screen.
 constexpr auto TimeToSettle = 5s;
+/// The home screen's games slide in one after another.
+constexpr auto TimeForHomeToSettle = 10s;
 constexpr auto TimeWatched = 5s;
 
 std::ifstream factsOf(const Process& process, const char* file) {
@@ -117,7 +119,7 @@ std::optional<Costs> walk() {
     if (!game.signUp())
         return std::nullopt;
     // Its stars twinkle: only they are drawn.
-    costs.home = watch();
+    costs.home = watch(TimeForHomeToSettle);
     const auto largeHome = largeAgainstUsual(game, desktop.display(), costs.home.game);
     // The home screen would draw every frame.
     if (!largeHome || !game.minimise())

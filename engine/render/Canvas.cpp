@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -52,9 +53,15 @@ bool Canvas::looksLike(const Canvas& other) const {
     const auto sameVertex = [&samePixel](const Vertex& a, const Vertex& b) {
         return samePixel(a.position, b.position) && a.coordinates == b.coordinates && a.color == b.color;
     };
+    // Most batches are the same to the byte, which is quicker to see.
+    const auto sameBytes = [](const Batch& a, const Batch& b) {
+        return a.vertices.size() == b.vertices.size() &&
+               std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0;
+    };
     return viewport_ == other.viewport_ && size_ == other.size_ &&
            std::ranges::equal(batches(), other.batches(), [&](const Batch& a, const Batch& b) {
-               return a.state == b.state && std::ranges::equal(a.vertices, b.vertices, sameVertex);
+               return a.state == b.state &&
+                      (sameBytes(a, b) || std::ranges::equal(a.vertices, b.vertices, sameVertex));
            });
 }
 
