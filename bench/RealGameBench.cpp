@@ -14,6 +14,8 @@ using korvani::test::RealGame;
 
 /// For the slides, the toasts and the scroll bar that follow the arrival on a screen.
 constexpr auto TimeToSettle = 5s;
+/// The home screen's games slide in one after another.
+constexpr auto TimeForHomeToSettle = 10s;
 constexpr auto TimeWatched = 5s;
 
 std::ifstream factsOf(const Process& process, const char* file) {
@@ -49,12 +51,46 @@ double growthWhileWatched(double (*seconds)(const Process&), const Process& proc
     return seconds(process) - before;
 }
 
+/// Of a core, while a screen is watched: the program's own and the X server's work for it.
+struct Shares {
+    double game;
+    double display;
+};
+
 struct Costs {
     double loginShare;
     double tablesShare;
     double minimisedSeconds;
     double memoryRatio;
+    Shares login;
+    Shares home;
+    Shares waiting;
+    Shares turn;
+    double largeHomeRatio;
+    double largeTurnRatio;
 };
+
+Shares sharesWhileWatched(const Process& game, const Process& display,
+                          std::chrono::seconds settle = TimeToSettle) {
+    std::this_thread::sleep_for(settle);
+    const double gameBefore = processorSeconds(game);
+    const double displayBefore = processorSeconds(display);
+    std::this_thread::sleep_for(TimeWatched);
+    return {(processorSeconds(game) - gameBefore) / TimeWatched.count(),
+            (processorSeconds(display) - displayBefore) / TimeWatched.count()};
+}
+
+/// The cost of the same screen in a large window, against the usual one. The window comes back after.
+std::optional<double> largeAgainstUsual(RealGame& game, const Process& display, double usual) {
+    // Long enough for the labels to be rasterised again at their new size.
+    constexpr auto TimeToRedraw = 2s;
+    if (!game.resize(RealGame::LargeSize))
+        return std::nullopt;
+    const double large = sharesWhileWatched(game.process(), display, TimeToRedraw).game;
+    if (!game.resize(RealGame::StartSize))
+        return std::nullopt;
+    return large / usual;
+}
 
 std::optional<double> pagesOfAnEmptyWindow() {
     const auto [width, height] = RealGame::StartSize;
@@ -71,14 +107,24 @@ std::optional<Costs> walk() {
     const auto shareOfACore = [&game] {
         return growthWhileWatched(processorSeconds, game.process()) / TimeWatched.count();
     };
+    const auto watch = [&game, &desktop](std::chrono::seconds settle = TimeToSettle) {
+        return sharesWhileWatched(game.process(), desktop.display(), settle);
+    };
     Costs costs{};
     if (!emptyPages || !game.reachLogin())
         return std::nullopt;
-    costs.loginShare = shareOfACore();
+    costs.login = watch();
+    costs.loginShare = costs.login.game;
 
-    // The home screen twinkles, so it would draw every frame.
-    if (!game.signUp() || !game.minimise())
+    if (!game.signUp())
         return std::nullopt;
+    // Its stars twinkle: only they are drawn.
+    costs.home = watch(TimeForHomeToSettle);
+    const auto largeHome = largeAgainstUsual(game, desktop.display(), costs.home.game);
+    // The home screen would draw every frame.
+    if (!largeHome || !game.minimise())
+        return std::nullopt;
+    costs.largeHomeRatio = *largeHome;
     costs.minimisedSeconds = growthWhileWatched(frameLoopSeconds, game.process());
 
     if (!game.restore() || !game.chooseGame())
@@ -87,9 +133,17 @@ std::optional<Costs> walk() {
 
     if (!game.joinTable())
         return std::nullopt;
+    // A hand points at the Ready button, and the clock of the table counts down.
+    costs.waiting = watch();
     game.getReady();
     std::this_thread::sleep_for(TimeToSettle + TimeWatched);
     costs.memoryRatio = residentPages(game.process()) / *emptyPages;
+    // With the server's seed the computers have played by now, and the player's 30 s are running.
+    costs.turn = watch(0s);
+    const auto largeTurn = largeAgainstUsual(game, desktop.display(), costs.turn.game);
+    if (!largeTurn)
+        return std::nullopt;
+    costs.largeTurnRatio = *largeTurn;
     return game.process().isRunning() ? std::optional(costs) : std::nullopt;
 }
 
@@ -114,14 +168,37 @@ void share(benchmark::State& state) {
         reportWallTime(state, (*costs).*Share * 1s);
 }
 
+template <Shares Costs::*Screen, double Shares::*Whose>
+void shareOf(benchmark::State& state) {
+    if (const auto& costs = costsFor(state))
+        reportWallTime(state, (*costs).*Screen.*Whose * 1s);
+}
+
 void minimised(benchmark::State& state) {
     if (const auto& costs = costsFor(state))
         reportWallTime(state, costs->minimisedSeconds * 1s);
 }
 
 const Figure Memory("Memory at a table, against an empty GL window", 1.5, ratio<&Costs::memoryRatio>);
-const Figure Login("Processor time in a second of the still login", 30ms, share<&Costs::loginShare>);
+const Figure Login("Processor time in a second of the still login", 10ms, share<&Costs::loginShare>);
 const Figure Tables("Processor time in a second of the still table list", 30ms, share<&Costs::tablesShare>);
+// What moves on screen costs in proportion to its pixels, and the X server copies only those.
+const Figure Home("Processor time in a second of the home screen", 100ms,
+                  shareOf<&Costs::home, &Shares::game>);
+const Figure Waiting("Processor time in a second of a table waiting for a hand", 50ms,
+                     shareOf<&Costs::waiting, &Shares::game>);
+const Figure Turn("Processor time in a second of the own turn, its timer running", 80ms,
+                  shareOf<&Costs::turn, &Shares::game>);
+const Figure LoginDisplay("X server's time in a second of the still login", 50ms,
+                          shareOf<&Costs::login, &Shares::display>);
+const Figure HomeDisplay("X server's time in a second of the home screen", 50ms,
+                         shareOf<&Costs::home, &Shares::display>);
+const Figure WaitingDisplay("X server's time in a second of a table waiting for a hand", 50ms,
+                            shareOf<&Costs::waiting, &Shares::display>);
+const Figure TurnDisplay("X server's time in a second of the own turn", 50ms,
+                         shareOf<&Costs::turn, &Shares::display>);
+const Figure LargeHome("The home screen at 2400x1080, against 1280x720", 1.5, ratio<&Costs::largeHomeRatio>);
+const Figure LargeTurn("The own turn at 2400x1080, against 1280x720", 1.5, ratio<&Costs::largeTurnRatio>);
 // Less than a single frame takes.
 const Figure Minimised("Time in the frame loop during 5 s minimised", 100us, minimised);
 

@@ -37,17 +37,31 @@ void Canvas::begin(Size size, Rect viewport) {
     for (Batch& batch : batches_) {
         batch.state = {};
         batch.vertices.clear();
-        batch.areas.clear();
+        batch.shapes.clear();
     }
     used_ = 0;
 }
 
 bool Canvas::looksLike(const Canvas& other) const {
-    return viewport_ == other.viewport_ &&
-           std::ranges::equal(batches(), other.batches(), [](const Batch& a, const Batch& b) {
-               return a.state == b.state && a.vertices.size() == b.vertices.size() &&
-                      std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) ==
-                          0;
+    const float density = pixelsPerPoint();
+    // A shape that moves by less than a pixel covers the same pixels, so a timer bar that grows by a
+    // fraction of one each frame is drawn only when it reaches the next.
+    const auto samePixel = [density](Point a, Point b) {
+        return std::lround(a.x * density) == std::lround(b.x * density) &&
+               std::lround(a.y * density) == std::lround(b.y * density);
+    };
+    const auto sameVertex = [&samePixel](const Vertex& a, const Vertex& b) {
+        return samePixel(a.position, b.position) && a.coordinates == b.coordinates && a.color == b.color;
+    };
+    // Most batches are the same to the byte, which is quicker to see.
+    const auto sameBytes = [](const Batch& a, const Batch& b) {
+        return a.vertices.size() == b.vertices.size() &&
+               std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0;
+    };
+    return viewport_ == other.viewport_ && size_ == other.size_ &&
+           std::ranges::equal(batches(), other.batches(), [&](const Batch& a, const Batch& b) {
+               return a.state == b.state &&
+                      (sameBytes(a, b) || std::ranges::equal(a.vertices, b.vertices, sameVertex));
            });
 }
 
@@ -96,9 +110,9 @@ void Canvas::addFan(Texture* texture, std::span<const Vertex> corners, bool writ
         return;
 
     Batch& batch = batchFor({texture, clips_.back(), mask_, writesMask}, area);
-    batch.areas.push_back(area);
     for (std::size_t index = 2; index < corners.size(); ++index)
         batch.vertices.insert(batch.vertices.end(), {corners[0], corners[index - 1], corners[index]});
+    batch.shapes.push_back({area, batch.vertices.size()});
 }
 
 /// A shape may join an earlier batch as long as it touches nothing that was drawn since.
@@ -107,7 +121,8 @@ Canvas::Batch& Canvas::batchFor(const State& state, const Rect& area) {
         Batch& batch = batches_[index];
         if (batch.state == state)
             return batch;
-        if (std::ranges::any_of(batch.areas, [&area](const Rect& drawn) { return drawn.overlaps(area); }))
+        if (std::ranges::any_of(batch.shapes,
+                                [&area](const Shape& drawn) { return drawn.area.overlaps(area); }))
             break;
     }
     if (used_ == batches_.size())

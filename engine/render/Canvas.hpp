@@ -33,10 +33,16 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    /// One fan as it was added: where it may touch the screen, and where its triangles end in the batch.
+    struct Shape {
+        Rect area;
+        std::size_t end;
+    };
+
     struct Batch {
         State state;
         std::vector<Vertex> vertices;
-        std::vector<Rect> areas;
+        std::vector<Shape> shapes;
     };
 
     /// Starts a frame of `size` points, to be shown in the pixels of `viewport`.
@@ -46,6 +52,7 @@ public:
     Rect viewport() const { return viewport_; }
     float pixelsPerPoint() const { return viewport_.size.height / size_.height; }
     std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+    /// Whether both would put the same pixels on screen: places are compared in whole device pixels.
     bool looksLike(const Canvas& other) const;
 
     /// Whether anything in this part of the world can be seen through the present clip.

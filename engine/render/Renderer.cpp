@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -59,14 +60,18 @@ int whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
 
-void applyClip(const Canvas& canvas, const Rect& clip) {
+PixelRect pixelsOfClip(const Canvas& canvas, const Rect& clip) {
     const Rect viewport = canvas.viewport();
     const auto toPixels = [&](float x, float y) {
         return viewport.origin + viewport.size.at({x / canvas.size().width, y / canvas.size().height});
     };
     const Point low = toPixels(clip.left(), clip.bottom());
     const Point high = toPixels(clip.right(), clip.top());
-    glScissor(whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y));
+    return {whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y)};
+}
+
+void scissor(const PixelRect& rect) {
+    glScissor(rect.x, rect.y, rect.width, rect.height);
 }
 
 /// The shape of a mask is wholly transparent, so it needs no switch to keep it out of the picture.
@@ -97,7 +102,7 @@ Renderer::Renderer() {
     glClearColor(0, 0, 0, 1);
 }
 
-void Renderer::draw(const Canvas& canvas) {
+void Renderer::draw(const Canvas& canvas, const Damage& damage) {
     const auto freed = std::exchange(Texture::freedHandles(), {});
     glDeleteTextures(static_cast<GLsizei>(freed.size()), freed.data());
 
@@ -105,18 +110,73 @@ void Renderer::draw(const Canvas& canvas) {
     glViewport(whole(viewport.left()), whole(viewport.bottom()), whole(viewport.size.width),
                whole(viewport.size.height));
     glUniform2f(sizeUniform_, canvas.size().width, canvas.size().height);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
-    for (const auto& [state, vertices, areas] : canvas.batches()) {
-        bind(*state.texture);
-        applyClip(canvas, state.clip);
-        applyMask(state);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Canvas::Vertex)),
-                     vertices.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    upload(canvas);
+    if (damage.whole) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        drawWithin(canvas, pixelsOfClip(canvas, {{}, canvas.size()}));
+        return;
     }
+    // Each rectangle is cleared and drawn as the whole frame would be there, masks included.
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& rect : damage.rects) {
+        scissor(rect);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        drawWithin(canvas, rect);
+    }
+}
+
+/// All batches go into one buffer, so that each rectangle draws from it without sending them again.
+void Renderer::upload(const Canvas& canvas) {
+    std::size_t count = 0;
+    for (const Canvas::Batch& batch : canvas.batches())
+        count += batch.vertices.size();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Canvas::Vertex)), nullptr,
+                 GL_STREAM_DRAW);
+    std::size_t first = 0;
+    for (const Canvas::Batch& batch : canvas.batches()) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Canvas::Vertex)),
+                        static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Canvas::Vertex)),
+                        batch.vertices.data());
+        first += batch.vertices.size();
+    }
+}
+
+/// Draws the runs of shapes that reach into `rect`: those that cannot are left out of the vertex work too.
+void Renderer::drawWithin(const Canvas& canvas, const PixelRect& rect) {
+    std::size_t first = 0;
+    for (const Canvas::Batch& batch : canvas.batches()) {
+        const PixelRect clip = pixelsOfClip(canvas, batch.state.clip).intersection(rect);
+        if (!clip.isEmpty())
+            drawShapesWithin(canvas, batch, first, clip);
+        first += batch.vertices.size();
+    }
+}
+
+void Renderer::drawShapesWithin(const Canvas& canvas, const Canvas::Batch& batch, std::size_t first,
+                                const PixelRect& rect) {
+    bool isReady = false;
+    const auto drawRun = [&](std::size_t start, std::size_t end) {
+        if (start == end)
+            return;
+        if (!std::exchange(isReady, true)) {
+            bind(*batch.state.texture);
+            scissor(rect);
+            applyMask(batch.state);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first + start), static_cast<GLsizei>(end - start));
+    };
+    std::size_t runStart = 0;
+    std::size_t shapeStart = 0;
+    for (const Canvas::Shape& shape : batch.shapes) {
+        if (pixelsOf(canvas, shape.area).intersection(rect).isEmpty()) {
+            drawRun(runStart, shapeStart);
+            runStart = shape.end;
+        }
+        shapeStart = shape.end;
+    }
+    drawRun(runStart, shapeStart);
 }
 
 void Renderer::bind(Texture& texture) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Canvas.hpp"
+#include "engine/render/Damage.hpp"
 
 namespace engine {
 
@@ -9,13 +9,18 @@ class Renderer {
 public:
     Renderer();
 
-    void draw(const Canvas& canvas);
+    /// Draws the frame over the last one, which differs from it only inside `damage`.
+    void draw(const Canvas& canvas, const Damage& damage = Damage::everything());
 
     /// What was last drawn into `viewport`.
     static Image readPixels(const Rect& viewport);
 
 private:
     static void bind(Texture& texture);
+    static void upload(const Canvas& canvas);
+    static void drawWithin(const Canvas& canvas, const PixelRect& rect);
+    static void drawShapesWithin(const Canvas& canvas, const Canvas::Batch& batch, std::size_t first,
+                                 const PixelRect& rect);
 
     int sizeUniform_ = 0;
 };

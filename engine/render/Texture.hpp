@@ -22,7 +22,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Puts `image` with its top left corner at (x, y).
+    /// Puts `image` with its top left corner at (x, y), in pixels that nothing on screen shows yet: a
+    /// frame is redrawn only where its shapes change, not where their pictures do.
     void write(int x, int y, Image image);
 
 private:

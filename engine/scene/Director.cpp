@@ -96,7 +96,7 @@ void Director::recordTransition(float progress) {
 bool Director::draw() {
     if (record().looksLike(shown_))
         return false;
-    surface_->show(canvas_);
+    surface_->show(canvas_, damageBetween(shown_, canvas_));
     std::swap(canvas_, shown_);
     return true;
 }

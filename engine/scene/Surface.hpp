@@ -2,6 +2,7 @@
 
 #include "engine/Forward.hpp"
 #include "engine/base/Geometry.hpp"
+#include "engine/render/Damage.hpp"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ public:
     virtual ~Surface() = default;
 
     virtual Size pixelSize() const = 0;
-    virtual void show(const Canvas& canvas) = 0;
+    /// Shows `canvas`, which differs from the frame shown before only inside `damage`.
+    virtual void show(const Canvas& canvas, const Damage& damage) = 0;
 };
 
 /// The largest rectangle of whole pixels with the shape of `points` in the middle of `pixels`. A window

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/Presentation.hpp"
 
 namespace engine {
 namespace {
@@ -34,7 +35,6 @@ void askFor(const SurfaceBits& bits) {
 Window::Window(const Options& options) {
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -50,6 +50,7 @@ Window::Window(const Options& options) {
     require(SDL_GL_CreateContext(window_) != nullptr, "cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<Renderer>();
+    presentation_ = Presentation::choose(window_);
 }
 
 Window::~Window() {
@@ -64,13 +65,17 @@ Size Window::pixelSize() const {
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-void Window::show(const Canvas& canvas) {
-    renderer_->draw(canvas);
-    SDL_GL_SwapWindow(window_);
+void Window::show(const Canvas& canvas, const Damage& damage) {
+    const Damage drawn = presentation_->keepsPicture() ? damage : Damage::everything();
+    renderer_->draw(canvas, drawn);
+    if (!presentation_->present(drawn)) {
+        renderer_->draw(canvas, Damage::everything());
+        presentation_->present(Damage::everything());
+    }
 }
 
-Image Window::capture(const Canvas& canvas) {
-    renderer_->draw(canvas);
+Image Window::capture(const Canvas& canvas, const Damage& damage) {
+    renderer_->draw(canvas, damage);
     return Renderer::readPixels(canvas.viewport());
 }
 

@@ -10,6 +10,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class Presentation;
 class Renderer;
 
 /// Bits to a pixel of the drawing surface.
@@ -39,14 +40,15 @@ public:
     ~Window() override;
 
     Size pixelSize() const override;
-    void show(const Canvas& canvas) override;
+    void show(const Canvas& canvas, const Damage& damage) override;
 
-    /// Draws the frame and reads it back.
-    Image capture(const Canvas& canvas);
+    /// Draws the frame over the last one and reads it back.
+    Image capture(const Canvas& canvas, const Damage& damage = Damage::everything());
 
 private:
     SDL_Window* window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Presentation> presentation_;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     explicit BlindSurface(Size pixels) : pixels_(pixels) {}
 
     Size pixelSize() const override { return pixels_; }
-    void show(const Canvas&) override {}
+    void show(const Canvas&, const Damage&) override {}
 
 private:
     Size pixels_;

@@ -33,6 +33,8 @@ TEST_F(RealPrograms, APlayerSignsUpSitsDownLooksAwayAndLeavesByMouseKeyboardAndW
     // With bars above and below the picture, only a click that is mapped anew finds the button.
     ASSERT_TRUE(game.resize({800, 700}));
     ASSERT_TRUE(game.insist([this] { game.click(LeaveButton); }, "] TableSelectScene"));
+    // The picture that is kept between frames grows with the window.
+    ASSERT_TRUE(game.resize(RealGame::LargeSize));
     ASSERT_TRUE(game.insist([this] { game.press("Escape"); }, "] HomeScene"));
 
     game.close();

@@ -35,7 +35,7 @@ public:
     Size pixelSize() const override {
         return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
     }
-    void show(const Canvas&) override {}
+    void show(const Canvas&, const Damage&) override {}
 
     Window& window() {
         if (!window_)
@@ -152,6 +152,10 @@ Image Stage::capture() {
     // Labels sharpen on the second frame at one size.
     director().record();
     return window.capture(director().record());
+}
+
+Image Stage::capture(const Canvas& canvas, const Damage& damage) {
+    return static_cast<LazySurface*>(director().surface())->window().capture(canvas, damage);
 }
 
 void Stage::screenshot(const std::string& name) {

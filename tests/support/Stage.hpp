@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Signal.hpp"
+#include "engine/render/Damage.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/storage/Image.hpp"
 
@@ -57,6 +58,8 @@ public:
     static bool seesFrame(const std::string& frameName, engine::Node* below = nullptr);
 
     static engine::Image capture();
+    /// Draws `canvas` over the picture of the last capture, redrawing only `damage`, and reads it back.
+    static engine::Image capture(const engine::Canvas& canvas, const engine::Damage& damage);
     /// Saves the screen as tour/NAME.png in the build folder, or under tour/WxH/ at another size.
     static void screenshot(const std::string& name);
 

@@ -20,7 +20,7 @@ Desktop::Desktop() {
     // The display's number goes to a file of its own, apart from whatever else the X server has to say.
     const std::string numberFile = home_.write("display", "");
     display_.emplace(std::vector<std::string>{
-        "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -noreset 3>\"$0\"",
+        "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 2560x1200x24 -nolisten tcp -noreset 3>\"$0\"",
         numberFile});
     std::string number;
     const auto hasNumber = [&] { return !std::getline(std::ifstream(numberFile), number).eof(); };

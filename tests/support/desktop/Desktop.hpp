@@ -13,6 +13,8 @@ public:
 
     const std::string& serverUrl() const { return serverUrl_; }
     Process& server() { return *server_; }
+    /// The X server, whose work for a program's window counts in that program's cost.
+    const Process& display() const { return *display_; }
 
     /// Sends real mouse, keyboard and window events, and returns what xdotool printed.
     static std::string xdotool(std::vector<std::string> arguments);

@@ -10,6 +10,8 @@ namespace korvani::test {
 class RealGame {
 public:
     static constexpr engine::Size StartSize{1280, 720};
+    /// A wide phone's screen, or a large monitor's.
+    static constexpr engine::Size LargeSize{2400, 1080};
 
     explicit RealGame(const Desktop& desktop);
 
