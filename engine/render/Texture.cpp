@@ -6,6 +6,9 @@ Texture::Texture(Image image) : Texture(image.width, image.height) {
     write(0, 0, std::move(image));
 }
 
+Texture::Texture(int width, int height, Source source)
+    : width_(width), height_(height), source_(std::move(source)) {}
+
 Texture::~Texture() {
     if (handle_ != 0)
         freedHandles().push_back(handle_);
@@ -18,6 +21,14 @@ Texture* Texture::white() {
 
 void Texture::write(int x, int y, Image image) {
     pending_.push_back({x, y, std::move(image)});
+}
+
+std::vector<Texture::Patch> Texture::takePending() {
+    if (source_) {
+        if (auto image = std::exchange(source_, {})())
+            pending_.insert(pending_.begin(), {0, 0, std::move(*image)});
+    }
+    return std::exchange(pending_, {});
 }
 
 std::vector<unsigned>& Texture::freedHandles() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.hpp"
@@ -11,9 +13,14 @@ namespace engine {
 /// Pixels for drawing. They go to the graphics card when first drawn, so a texture needs no window.
 class Texture : public Object {
 public:
+    /// Gives the whole picture, on the main thread; nothing after a failure that it has reported.
+    using Source = std::function<std::optional<Image>()>;
+
     /// Undefined until written.
     Texture(int width, int height) : width_(width), height_(height) {}
     explicit Texture(Image image);
+    /// Holds no pixels until it is first drawn, when `source` gives them.
+    Texture(int width, int height, Source source);
     ~Texture() override;
 
     /// One white pixel, for plain colours.
@@ -37,10 +44,14 @@ private:
     /// The handles of freed textures, which the renderer gives back at its next frame.
     static std::vector<unsigned>& freedHandles();
 
+    /// What is still to go to the graphics card, the picture of the source first.
+    std::vector<Patch> takePending();
+
     int width_;
     int height_;
     unsigned handle_ = 0;
     std::vector<Patch> pending_;
+    Source source_;
 };
 
 /// One picture: a rectangle of a texture, with its size in points.
