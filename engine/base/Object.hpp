@@ -12,6 +12,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+    /// How many `Ptr`s keep the object alive.
+    int holders() const { return holders_; }
+
 private:
     template <class T>
     friend class Ptr;

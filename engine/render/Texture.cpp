@@ -7,7 +7,7 @@ Texture::Texture(Image image) : Texture(image.width, image.height) {
 }
 
 Texture::Texture(int width, int height, Source source)
-    : width_(width), height_(height), source_(std::move(source)) {}
+    : width_(width), height_(height), source_(std::move(source)), unread_(true) {}
 
 Texture::~Texture() {
     if (handle_ != 0)
@@ -23,9 +23,17 @@ void Texture::write(int x, int y, Image image) {
     pending_.push_back({x, y, std::move(image)});
 }
 
+void Texture::release() {
+    if (!source_ || handle_ == 0)
+        return;
+    freedHandles().push_back(std::exchange(handle_, 0));
+    pending_.clear();
+    unread_ = true;
+}
+
 std::vector<Texture::Patch> Texture::takePending() {
-    if (source_) {
-        if (auto image = std::exchange(source_, {})())
+    if (std::exchange(unread_, false)) {
+        if (auto image = source_())
             pending_.insert(pending_.begin(), {0, 0, std::move(*image)});
     }
     return std::exchange(pending_, {});

@@ -32,6 +32,10 @@ public:
     /// Puts `image` with its top left corner at (x, y).
     void write(int x, int y, Image image);
 
+    /// Gives back the graphics card's copy of a texture that has a source, which is read again when it is
+    /// next drawn.
+    void release();
+
 private:
     friend class Renderer;
 
@@ -52,6 +56,7 @@ private:
     unsigned handle_ = 0;
     std::vector<Patch> pending_;
     Source source_;
+    bool unread_ = false;
 };
 
 /// One picture: a rectangle of a texture, with its size in points.

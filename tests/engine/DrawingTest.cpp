@@ -147,6 +147,38 @@ TEST_F(Drawing, ASheetIsUnpackedWhenFirstShownAndAnUpdateOfItInBetweenIsNamed) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("later.tex: the texture archive was replaced")));
 }
 
+TEST_F(Drawing, ASheetThatNoNodeUsesIsLetGoAndReadAgainWhenShown) {
+    const ArchiveKey key = platform::readShippedSettings().textureKey;
+    const auto pack = [&](std::uint8_t red, std::uint8_t green) {
+        EXPECT_TRUE(writeTextureArchive(
+            {2, 2, {red, green, 0, 255, red, green, 0, 255, red, green, 0, 255, red, green, 0, 255}},
+            scratch.path("plain.tex"), key));
+    };
+    pack(255, 0);
+    frames::add("plain.png", make<SpriteFrame>(textures::load("plain.tex"), 1));
+    const auto showPlain = [&] {
+        auto* sprite = add<Sprite>("plain.png");
+        sprite->setSize({50, 50});
+        sprite->setPosition({25, 25});
+        return sprite;
+    };
+
+    Sprite* shown = showPlain();
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0xff0000));
+    // An update of the file shows only where the sheet is read again.
+    pack(0, 255);
+    frames::releaseUnused();
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0xff0000));
+
+    // The frames that showed it go too.
+    shown->removeFromParent();
+    frame();
+    director().draw();
+    frames::releaseUnused();
+    showPlain();
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0x00ff00));
+}
+
 TEST_F(Drawing, TheGalleryShowsEveryKindOfNode) {
     for (const std::string sheet :
          {"avatar", "backgrounds", "buttons", "icons", "particles", "splash", "texts"})
