@@ -6,8 +6,9 @@ Texture::Texture(Image image) : Texture(image.width, image.height) {
     write(0, 0, std::move(image));
 }
 
-Texture::Texture(int width, int height, Source source)
-    : width_(width), height_(height), source_(std::move(source)), unread_(true) {}
+Texture::Texture(Image image, Source source) : Texture(std::move(image)) {
+    source_ = std::move(source);
+}
 
 Texture::~Texture() {
     if (handle_ != 0)
@@ -24,9 +25,10 @@ void Texture::write(int x, int y, Image image) {
 }
 
 void Texture::release() {
-    if (!source_ || handle_ == 0)
+    if (!source_ || unread_)
         return;
-    freedHandles().push_back(std::exchange(handle_, 0));
+    if (handle_ != 0)
+        freedHandles().push_back(std::exchange(handle_, 0));
     pending_.clear();
     unread_ = true;
 }

@@ -13,14 +13,14 @@ namespace engine {
 /// Pixels for drawing. They go to the graphics card when first drawn, so a texture needs no window.
 class Texture : public Object {
 public:
-    /// Gives the whole picture, on the main thread; nothing after a failure that it has reported.
+    /// Gives the whole picture again, on the main thread; nothing after a failure that it has reported.
     using Source = std::function<std::optional<Image>()>;
 
     /// Undefined until written.
     Texture(int width, int height) : width_(width), height_(height) {}
     explicit Texture(Image image);
-    /// Holds no pixels until it is first drawn, when `source` gives them.
-    Texture(int width, int height, Source source);
+    /// One that can give back its pixels, and read them again from `source` when it is next drawn.
+    Texture(Image image, Source source);
     ~Texture() override;
 
     /// One white pixel, for plain colours.
@@ -32,8 +32,8 @@ public:
     /// Puts `image` with its top left corner at (x, y).
     void write(int x, int y, Image image);
 
-    /// Gives back the graphics card's copy of a texture that has a source, which is read again when it is
-    /// next drawn.
+    /// Gives back the pixels of a texture that has a source, on the graphics card or still on their way
+    /// there.
     void release();
 
 private:
@@ -48,7 +48,7 @@ private:
     /// The handles of freed textures, which the renderer gives back at its next frame.
     static std::vector<unsigned>& freedHandles();
 
-    /// What is still to go to the graphics card, the picture of the source first.
+    /// What is still to go to the graphics card, the picture of the source first after a release.
     std::vector<Patch> takePending();
 
     int width_;

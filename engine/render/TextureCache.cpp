@@ -38,55 +38,46 @@ std::optional<std::string> locate(const std::string& file) {
     return path;
 }
 
-/// What the reader learns of a file. An archive's pixels stay in it until the texture is first drawn, so a
-/// sheet costs no memory before a screen shows it.
-struct Reading {
-    std::string path;
-    int width = 0;
-    int height = 0;
-    std::optional<Image> pixels;
-};
-
-std::optional<Reading> read(const std::string& path, const ArchiveKey& key) {
-    if (path.ends_with(TextureArchiveExtension)) {
-        const auto size = checkTextureArchive(path, key);
-        return size ? std::optional(Reading{path, size->width, size->height, std::nullopt}) : std::nullopt;
-    }
+std::optional<Image> readImage(const std::string& path, const ArchiveKey& key) {
+    if (path.ends_with(TextureArchiveExtension))
+        return readTextureArchive(path, key);
     auto image = decodeImage(files::read(path).value_or(""), limits::TextureSide);
-    if (!image) {
+    if (!image)
         log::warning(path + ": not a picture that can be read");
-        return std::nullopt;
-    }
-    return Reading{path, image->width, image->height, std::move(image)};
+    return image;
 }
 
-Texture* unpackedWhenDrawn(const Reading& reading, const ArchiveKey& key) {
-    const auto unpack = [path = reading.path, width = reading.width, height = reading.height,
-                         key]() -> std::optional<Image> {
-        auto image = readTextureArchive(path, key);
-        if (image && (image->width != width || image->height != height)) {
+/// A sheet can give back its pixels, since its archive is there to read them again.
+Texture::Source rereading(const std::string& path, const ArchiveKey& key, const Image& image) {
+    return [path, key, width = image.width, height = image.height]() -> std::optional<Image> {
+        auto again = readTextureArchive(path, key);
+        if (again && (again->width != width || again->height != height)) {
             log::error(path + ": the texture archive was replaced while the game ran");
             return std::nullopt;
         }
-        return image;
+        return again;
     };
-    return make<Texture>(reading.width, reading.height, unpack);
 }
 
-Texture* keep(const std::string& file, std::optional<Reading> reading) {
-    if (!reading)
+Texture* keep(const std::string& file, const std::optional<std::string>& path, std::optional<Image> image) {
+    if (!image)
         return nullptr;
-    Texture* texture = reading->pixels ? make<Texture>(std::move(*reading->pixels))
-                                       : unpackedWhenDrawn(*reading, cache().key);
+    Texture* texture = nullptr;
+    if (path->ends_with(TextureArchiveExtension)) {
+        Texture::Source source = rereading(*path, cache().key, *image);
+        texture = make<Texture>(std::move(*image), std::move(source));
+    } else {
+        texture = make<Texture>(std::move(*image));
+    }
     return cache().byFile.try_emplace(file, texture).first->second;
 }
 
 void readFront();
 
-void finishFront(std::optional<Reading> reading) {
+void finishFront(const std::optional<std::string>& path, std::optional<Image> image) {
     const Request request = std::move(cache().requests.front());
     cache().requests.pop_front();
-    keep(request.file, std::move(reading));
+    keep(request.file, path, std::move(image));
     if (!cache().requests.empty())
         readFront();
     request.done();
@@ -96,8 +87,8 @@ void readFront() {
     const std::string& file = cache().requests.front().file;
     const auto path = cache().byFile.contains(file) ? std::nullopt : locate(file);
     cache().reader = std::jthread([path, key = cache().key] {
-        auto reading = path ? read(*path, key) : std::nullopt;
-        mainloop::post([reading = std::move(reading)]() mutable { finishFront(std::move(reading)); });
+        auto image = path ? readImage(*path, key) : std::nullopt;
+        mainloop::post([path, image = std::move(image)]() mutable { finishFront(path, std::move(image)); });
     });
 }
 
@@ -111,7 +102,7 @@ Texture* load(const std::string& file) {
     if (const auto found = cache().byFile.find(file); found != cache().byFile.end())
         return found->second;
     const auto path = locate(file);
-    return path ? keep(file, read(*path, cache().key)) : nullptr;
+    return path ? keep(file, path, readImage(*path, cache().key)) : nullptr;
 }
 
 void loadInBackground(const std::string& file, std::function<void()> done) {

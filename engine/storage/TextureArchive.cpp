@@ -27,7 +27,6 @@ constexpr std::size_t WordBytes = 4;
 constexpr std::size_t CounterBytes = 16;
 constexpr std::size_t FileHeaderBytes = 2 * WordBytes;
 constexpr std::size_t ContentHeaderBytes = 3 * WordBytes;
-constexpr const char* UnusableSize = "the texture archive holds no picture of a usable size";
 
 const std::uint8_t* bytesOf(std::string_view text) {
     return reinterpret_cast<const std::uint8_t*>(text.data());
@@ -82,67 +81,41 @@ std::optional<std::string> toContent(const Image& image) {
     return std::string(Signature) + word(image.width) + word(image.height) + stream;
 }
 
-std::optional<Image> unpack(std::string_view stream, const ArchiveSize& size) {
-    uLongf bytes = Image::PixelBytes * size.width * size.height;
-    Image image{size.width, size.height, std::vector<std::uint8_t>(bytes)};
-    if (uncompress(image.pixels.data(), &bytes, bytesOf(stream), stream.size()) != Z_OK ||
-        bytes != image.pixels.size())
+std::optional<Image> fromContent(std::string_view content) {
+    const std::uint32_t width = wordAt(content, 1);
+    const std::uint32_t height = wordAt(content, 2);
+    if (std::min(width, height) == 0 || std::max(width, height) > limits::TextureSide)
+        return std::nullopt;
+    uLongf size = Image::PixelBytes * width * height;
+    Image image{static_cast<int>(width), static_cast<int>(height), std::vector<std::uint8_t>(size)};
+    const std::string_view stream = content.substr(ContentHeaderBytes);
+    if (uncompress(image.pixels.data(), &size, bytesOf(stream), stream.size()) != Z_OK ||
+        size != image.pixels.size())
         return std::nullopt;
     return image;
 }
 
-std::nullopt_t refuse(const std::string& path, const char* reason) {
-    log::error(path + ": " + reason);
-    return std::nullopt;
-}
-
-/// An archive whose whole file is sound, and whose key and size have been read from its first block.
-struct Opened {
-    std::string file;
-    ArchiveSize size;
-
-    std::string_view body() const { return std::string_view(file).substr(FileHeaderBytes); }
-    std::string_view counter() const { return body().substr(0, CounterBytes); }
-    std::string_view content() const { return body().substr(CounterBytes); }
-};
-
-std::optional<Opened> open(const std::string& path, const ArchiveKey& key) {
-    auto file = files::read(path);
-    if (!file)
-        return refuse(path, "the texture archive cannot be read");
-    if (!file->starts_with(Signature) || file->size() < FileHeaderBytes + CounterBytes + ContentHeaderBytes)
-        return refuse(path, "not a texture archive");
-    Opened opened{std::move(*file), {}};
-    if (wordAt(opened.file, 1) != checksum(opened.body()))
-        return refuse(path, "the texture archive is damaged");
-    // In counter mode the header can be deciphered alone.
-    const auto header = applyCipher(opened.content().substr(0, ContentHeaderBytes), key, opened.counter());
-    if (!header || !header->starts_with(Signature))
-        return refuse(path, "wrong key: the texture archive was packed under another one");
-    const std::uint32_t width = wordAt(*header, 1);
-    const std::uint32_t height = wordAt(*header, 2);
-    if (std::min(width, height) == 0 || std::max(width, height) > limits::TextureSide)
-        return refuse(path, UnusableSize);
-    opened.size = {static_cast<int>(width), static_cast<int>(height)};
-    return opened;
-}
-
 }  // namespace
 
-std::optional<ArchiveSize> checkTextureArchive(const std::string& path, const ArchiveKey& key) {
-    const auto opened = open(path, key);
-    return opened ? std::optional(opened->size) : std::nullopt;
-}
-
 std::optional<Image> readTextureArchive(const std::string& path, const ArchiveKey& key) {
-    const auto opened = open(path, key);
-    if (!opened)
+    const auto refuse = [&](const char* reason) {
+        log::error(path + ": " + reason);
         return std::nullopt;
-    const auto content = applyCipher(opened->content(), key, opened->counter());
-    auto image =
-        content ? unpack(std::string_view(*content).substr(ContentHeaderBytes), opened->size) : std::nullopt;
+    };
+    const auto file = files::read(path);
+    if (!file)
+        return refuse("the texture archive cannot be read");
+    if (!file->starts_with(Signature) || file->size() < FileHeaderBytes + CounterBytes + ContentHeaderBytes)
+        return refuse("not a texture archive");
+    const std::string_view body = std::string_view(*file).substr(FileHeaderBytes);
+    if (wordAt(*file, 1) != checksum(body))
+        return refuse("the texture archive is damaged");
+    const auto content = applyCipher(body.substr(CounterBytes), key, body.substr(0, CounterBytes));
+    if (!content || !content->starts_with(Signature))
+        return refuse("wrong key: the texture archive was packed under another one");
+    auto image = fromContent(*content);
     if (!image)
-        return refuse(path, UnusableSize);
+        return refuse("the texture archive holds no picture of a usable size");
     return image;
 }
 

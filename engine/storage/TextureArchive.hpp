@@ -14,16 +14,8 @@ using ArchiveKey = std::array<std::uint32_t, 4>;
 
 constexpr const char* TextureArchiveExtension = ".tex";
 
-/// The sides of an archive's picture, in pixels.
-struct ArchiveSize {
-    int width = 0;
-    int height = 0;
-};
-
-/// Both are safe to call from any thread. A failure is logged as one error with the file and the reason.
+/// Safe to call from any thread. A failure is logged as one error with the file and the reason.
 std::optional<Image> readTextureArchive(const std::string& path, const ArchiveKey& key);
-/// Checks the whole file, its key and its size as the reading does, but leaves the pixels packed.
-std::optional<ArchiveSize> checkTextureArchive(const std::string& path, const ArchiveKey& key);
 
 bool writeTextureArchive(const Image& image, const std::string& path, const ArchiveKey& key);
 

@@ -114,39 +114,6 @@ TEST_F(Drawing, AMissingSheetOrFontIsNamedOnceAndLoadingGoesOn) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.tex"), HasSubstr("absent-font.ttf")));
 }
 
-TEST_F(Drawing, ASheetIsUnpackedWhenFirstShownAndAnUpdateOfItInBetweenIsNamed) {
-    const ArchiveKey key = platform::readShippedSettings().textureKey;
-    const auto loadPacked = [&](const std::string& file, const Image& image) {
-        EXPECT_TRUE(writeTextureArchive(image, scratch.path(file), key));
-        textures::loadInBackground(file, [] {});
-        wait(0.1f);
-        return textures::load(file);
-    };
-    const auto show = [&](SpriteFrame* frame, Point at) {
-        auto* sprite = add<Sprite>(frame);
-        sprite->setSize({50, 50});
-        sprite->setPosition(at);
-    };
-
-    // Two pixels of each, so that the smoothing between pixels leaves the middle of each half as it is.
-    std::vector<std::uint8_t> pixels;
-    for (const std::uint32_t color : {0xff0000ffU, 0xff0000ffU, 0x0000ffffU, 0x0000ffffU}) {
-        for (const int shift : {24, 16, 8, 0})
-            pixels.push_back(static_cast<std::uint8_t>(color >> shift));
-    }
-    Texture* pair = loadPacked("pair.tex", {4, 1, pixels});
-    show(make<SpriteFrame>(pair, Rect{{0, 0}, {2, 1}}, 1), {25, 25});
-    show(make<SpriteFrame>(pair, Rect{{2, 0}, {2, 1}}, 1), {125, 25});
-    EXPECT_THAT(colorsAt({{25, 25}, {125, 25}}), ElementsAre(0xff0000, 0x0000ff));
-
-    Texture* later = loadPacked("later.tex", {1, 1, {0, 255, 0, 255}});
-    ASSERT_TRUE(
-        writeTextureArchive({2, 2, std::vector<std::uint8_t>(16, 255)}, scratch.path("later.tex"), key));
-    show(make<SpriteFrame>(later, 1), {225, 25});
-    capture();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("later.tex: the texture archive was replaced")));
-}
-
 TEST_F(Drawing, ASheetThatNoNodeUsesIsLetGoAndReadAgainWhenShown) {
     const ArchiveKey key = platform::readShippedSettings().textureKey;
     const auto pack = [&](std::uint8_t red, std::uint8_t green) {
@@ -177,6 +144,31 @@ TEST_F(Drawing, ASheetThatNoNodeUsesIsLetGoAndReadAgainWhenShown) {
     frames::releaseUnused();
     showPlain();
     EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0x00ff00));
+}
+
+TEST_F(Drawing, ASheetLetGoBeforeItWasShownIsReadAgainAndAnUpdateOfAnotherSizeIsNamed) {
+    const ArchiveKey key = platform::readShippedSettings().textureKey;
+    ASSERT_TRUE(writeTextureArchive({1, 1, {0, 0, 255, 255}}, scratch.path("later.tex"), key));
+    textures::loadInBackground("later.tex", [] {});
+    wait(0.1f);
+    frames::add("later.png", make<SpriteFrame>(textures::load("later.tex"), 1));
+    frames::add("again.png", make<SpriteFrame>(textures::load("later.tex"), 1));
+    frames::releaseUnused();
+
+    auto* sprite = add<Sprite>("later.png");
+    sprite->setSize({50, 50});
+    sprite->setPosition({25, 25});
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0x0000ff));
+
+    sprite->removeFromParent();
+    frame();
+    director().draw();
+    frames::releaseUnused();
+    ASSERT_TRUE(
+        writeTextureArchive({2, 2, std::vector<std::uint8_t>(16, 255)}, scratch.path("later.tex"), key));
+    add<Sprite>("again.png");
+    capture();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("later.tex: the texture archive was replaced")));
 }
 
 TEST_F(Drawing, TheGalleryShowsEveryKindOfNode) {

@@ -42,15 +42,11 @@ TEST_F(SheetFiles, AnArchiveOpensOnlyWithAllFourPartsOfItsKey) {
     const Image read = readTextureArchive(archive, Key).value();
     EXPECT_EQ(std::tie(read.width, read.height, read.pixels),
               std::tie(image.width, image.height, image.pixels));
-    const ArchiveSize checked = checkTextureArchive(archive, Key).value();
-    EXPECT_EQ(std::tie(checked.width, checked.height), std::tie(image.width, image.height));
 
     for (std::size_t part = 0; part < Key.size(); ++part) {
         ArchiveKey wrong = Key;
         wrong[part] ^= 1U << 31;
         EXPECT_FALSE(readTextureArchive(archive, wrong));
-        expectOneError(archive, "wrong key");
-        EXPECT_FALSE(checkTextureArchive(archive, wrong));
         expectOneError(archive, "wrong key");
     }
 }
@@ -63,8 +59,6 @@ TEST_F(SheetFiles, DamageAnywhereInAnArchiveIsNeverBlamedOnTheKey) {
         std::string flipped = sound;
         flipped[at] ^= 1;
         EXPECT_FALSE(readTextureArchive(folder.write("sheet.tex", flipped), Key));
-        expectOneError(archive, at < 4 ? "not a texture archive" : "damaged");
-        EXPECT_FALSE(checkTextureArchive(archive, Key));
         expectOneError(archive, at < 4 ? "not a texture archive" : "damaged");
 
         EXPECT_FALSE(readTextureArchive(folder.write("sheet.tex", sound.substr(0, at)), Key));
