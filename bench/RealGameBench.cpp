@@ -179,7 +179,8 @@ void minimised(benchmark::State& state) {
         reportWallTime(state, costs->minimisedSeconds * 1s);
 }
 
-const Figure Memory("Memory at a table, against an empty GL window", 1.5, ratio<&Costs::memoryRatio>);
+const Figure Memory("Memory at a table, against a bare window that only clears", 1.6,
+                    ratio<&Costs::memoryRatio>);
 const Figure Login("Processor time in a second of the still login", 10ms, share<&Costs::loginShare>);
 const Figure Tables("Processor time in a second of the still table list", 30ms, share<&Costs::tablesShare>);
 // What moves on screen costs in proportion to its pixels, and the X server copies only those.

@@ -53,7 +53,8 @@ void DownloadedPictures::makeRoom() {
     for (auto entry = byUse_.begin(); isFull() && std::next(entry) != byUse_.end();) {
         const SpriteFrame* frame = frames::find(entry->address);
         const std::string address = (entry++)->address;
-        if (!frame || !frame->isShared())
+        // The frame cache is one holder; any other is a node that shows it.
+        if (!frame || frame->holders() <= 1)
             forget(address);
     }
 }

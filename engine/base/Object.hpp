@@ -12,8 +12,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    /// Whether anyone besides its first holder keeps it.
-    bool isShared() const { return holders_ > 1; }
+    /// How many `Ptr`s keep the object alive.
+    int holders() const { return holders_; }
 
 private:
     template <class T>

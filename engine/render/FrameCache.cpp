@@ -2,6 +2,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Log.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -52,6 +53,21 @@ void remove(const std::string& name) {
 SpriteFrame* find(const std::string& name) {
     const auto found = byName().find(name);
     return found == byName().end() ? nullptr : found->second.get();
+}
+
+void releaseUnused() {
+    std::unordered_map<Texture*, int> cachedFrames;
+    std::unordered_set<Texture*> used;
+    for (const auto& [name, frame] : byName()) {
+        ++cachedFrames[frame->texture()];
+        if (frame->holders() > 1)
+            used.insert(frame->texture());
+    }
+    for (const auto& [texture, frames] : cachedFrames) {
+        // Beyond its frames here, the texture cache holds it, and so does a canvas that has drawn it.
+        if (!used.contains(texture) && texture->holders() <= frames + 1)
+            texture->release();
+    }
 }
 
 SpriteFrame* get(const std::string& name) {

@@ -20,4 +20,8 @@ SpriteFrame* find(const std::string& name);
 /// For a frame that must exist: its absence is logged as an error, and null comes back.
 SpriteFrame* get(const std::string& name);
 
+/// Lets the graphics card forget each sheet that nothing but this cache holds a frame of, nor the screen
+/// shows. A sheet that is drawn again is read again from its file.
+void releaseUnused();
+
 }  // namespace engine::frames

@@ -191,7 +191,7 @@ void Renderer::bind(Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
     }
-    for (const auto& [x, y, image] : std::exchange(texture.pending_, {})) {
+    for (const auto& [x, y, image] : texture.takePending()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }

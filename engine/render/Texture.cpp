@@ -6,6 +6,10 @@ Texture::Texture(Image image) : Texture(image.width, image.height) {
     write(0, 0, std::move(image));
 }
 
+Texture::Texture(Image image, Source source) : Texture(std::move(image)) {
+    source_ = std::move(source);
+}
+
 Texture::~Texture() {
     if (handle_ != 0)
         freedHandles().push_back(handle_);
@@ -18,6 +22,23 @@ Texture* Texture::white() {
 
 void Texture::write(int x, int y, Image image) {
     pending_.push_back({x, y, std::move(image)});
+}
+
+void Texture::release() {
+    if (!source_ || unread_)
+        return;
+    if (handle_ != 0)
+        freedHandles().push_back(std::exchange(handle_, 0));
+    pending_.clear();
+    unread_ = true;
+}
+
+std::vector<Texture::Patch> Texture::takePending() {
+    if (std::exchange(unread_, false)) {
+        if (auto image = source_())
+            pending_.insert(pending_.begin(), {0, 0, std::move(*image)});
+    }
+    return std::exchange(pending_, {});
 }
 
 std::vector<unsigned>& Texture::freedHandles() {

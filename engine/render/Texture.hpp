@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.hpp"
@@ -11,9 +13,14 @@ namespace engine {
 /// Pixels for drawing. They go to the graphics card when first drawn, so a texture needs no window.
 class Texture : public Object {
 public:
+    /// Gives the whole picture again, on the main thread; nothing after a failure that it has reported.
+    using Source = std::function<std::optional<Image>()>;
+
     /// Undefined until written.
     Texture(int width, int height) : width_(width), height_(height) {}
     explicit Texture(Image image);
+    /// One that can give back its pixels, and read them again from `source` when it is next drawn.
+    Texture(Image image, Source source);
     ~Texture() override;
 
     /// One white pixel, for plain colours.
@@ -25,6 +32,10 @@ public:
     /// Puts `image` with its top left corner at (x, y), in pixels that nothing on screen shows yet: a
     /// frame is redrawn only where its shapes change, not where their pictures do.
     void write(int x, int y, Image image);
+
+    /// Gives back the pixels of a texture that has a source, on the graphics card or still on their way
+    /// there.
+    void release();
 
 private:
     friend class Renderer;
@@ -38,10 +49,15 @@ private:
     /// The handles of freed textures, which the renderer gives back at its next frame.
     static std::vector<unsigned>& freedHandles();
 
+    /// What is still to go to the graphics card, the picture of the source first after a release.
+    std::vector<Patch> takePending();
+
     int width_;
     int height_;
     unsigned handle_ = 0;
     std::vector<Patch> pending_;
+    Source source_;
+    bool unread_ = false;
 };
 
 /// One picture: a rectangle of a texture, with its size in points.

@@ -47,18 +47,37 @@ std::optional<Image> readImage(const std::string& path, const ArchiveKey& key) {
     return image;
 }
 
-Texture* keep(const std::string& file, std::optional<Image> image) {
+/// A sheet can give back its pixels, since its archive is there to read them again.
+Texture::Source rereading(const std::string& path, const ArchiveKey& key, const Image& image) {
+    return [path, key, width = image.width, height = image.height]() -> std::optional<Image> {
+        auto again = readTextureArchive(path, key);
+        if (again && (again->width != width || again->height != height)) {
+            log::error(path + ": the texture archive was replaced while the game ran");
+            return std::nullopt;
+        }
+        return again;
+    };
+}
+
+Texture* keep(const std::string& file, const std::optional<std::string>& path, std::optional<Image> image) {
     if (!image)
         return nullptr;
-    return cache().byFile.try_emplace(file, make<Texture>(std::move(*image))).first->second;
+    Texture* texture = nullptr;
+    if (path->ends_with(TextureArchiveExtension)) {
+        Texture::Source source = rereading(*path, cache().key, *image);
+        texture = make<Texture>(std::move(*image), std::move(source));
+    } else {
+        texture = make<Texture>(std::move(*image));
+    }
+    return cache().byFile.try_emplace(file, texture).first->second;
 }
 
 void readFront();
 
-void finishFront(std::optional<Image> image) {
+void finishFront(const std::optional<std::string>& path, std::optional<Image> image) {
     const Request request = std::move(cache().requests.front());
     cache().requests.pop_front();
-    keep(request.file, std::move(image));
+    keep(request.file, path, std::move(image));
     if (!cache().requests.empty())
         readFront();
     request.done();
@@ -69,7 +88,7 @@ void readFront() {
     const auto path = cache().byFile.contains(file) ? std::nullopt : locate(file);
     cache().reader = std::jthread([path, key = cache().key] {
         auto image = path ? readImage(*path, key) : std::nullopt;
-        mainloop::post([image = std::move(image)]() mutable { finishFront(std::move(image)); });
+        mainloop::post([path, image = std::move(image)]() mutable { finishFront(path, std::move(image)); });
     });
 }
 
@@ -83,7 +102,7 @@ Texture* load(const std::string& file) {
     if (const auto found = cache().byFile.find(file); found != cache().byFile.end())
         return found->second;
     const auto path = locate(file);
-    return path ? keep(file, readImage(*path, cache().key)) : nullptr;
+    return path ? keep(file, path, readImage(*path, cache().key)) : nullptr;
 }
 
 void loadInBackground(const std::string& file, std::function<void()> done) {

@@ -1,4 +1,6 @@
 #include "engine/render/Label.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/storage/TextureArchive.hpp"
 #include "engine/ui/ListView.hpp"
 #include "engine/ui/RadioButton.hpp"
 #include "tests/engine/EngineStage.hpp"
@@ -110,6 +112,63 @@ TEST_F(Drawing, AMissingSheetOrFontIsNamedOnceAndLoadingGoesOn) {
     wait(0.1f);
     EXPECT_EQ(loaded, "absent icons");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.tex"), HasSubstr("absent-font.ttf")));
+}
+
+TEST_F(Drawing, ASheetThatNoNodeUsesIsLetGoAndReadAgainWhenShown) {
+    const ArchiveKey key = platform::readShippedSettings().textureKey;
+    const auto pack = [&](std::uint8_t red, std::uint8_t green) {
+        EXPECT_TRUE(writeTextureArchive(
+            {2, 2, {red, green, 0, 255, red, green, 0, 255, red, green, 0, 255, red, green, 0, 255}},
+            scratch.path("plain.tex"), key));
+    };
+    pack(255, 0);
+    frames::add("plain.png", make<SpriteFrame>(textures::load("plain.tex"), 1));
+    const auto showPlain = [&] {
+        auto* sprite = add<Sprite>("plain.png");
+        sprite->setSize({50, 50});
+        sprite->setPosition({25, 25});
+        return sprite;
+    };
+
+    Sprite* shown = showPlain();
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0xff0000));
+    // An update of the file shows only where the sheet is read again.
+    pack(0, 255);
+    frames::releaseUnused();
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0xff0000));
+
+    // The frames that showed it go too.
+    shown->removeFromParent();
+    frame();
+    director().draw();
+    frames::releaseUnused();
+    showPlain();
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0x00ff00));
+}
+
+TEST_F(Drawing, ASheetLetGoBeforeItWasShownIsReadAgainAndAnUpdateOfAnotherSizeIsNamed) {
+    const ArchiveKey key = platform::readShippedSettings().textureKey;
+    ASSERT_TRUE(writeTextureArchive({1, 1, {0, 0, 255, 255}}, scratch.path("later.tex"), key));
+    textures::loadInBackground("later.tex", [] {});
+    wait(0.1f);
+    frames::add("later.png", make<SpriteFrame>(textures::load("later.tex"), 1));
+    frames::add("again.png", make<SpriteFrame>(textures::load("later.tex"), 1));
+    frames::releaseUnused();
+
+    auto* sprite = add<Sprite>("later.png");
+    sprite->setSize({50, 50});
+    sprite->setPosition({25, 25});
+    EXPECT_THAT(colorsAt({{25, 25}}), ElementsAre(0x0000ff));
+
+    sprite->removeFromParent();
+    frame();
+    director().draw();
+    frames::releaseUnused();
+    ASSERT_TRUE(
+        writeTextureArchive({2, 2, std::vector<std::uint8_t>(16, 255)}, scratch.path("later.tex"), key));
+    add<Sprite>("again.png");
+    capture();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("later.tex: the texture archive was replaced")));
 }
 
 TEST_F(Drawing, TheGalleryShowsEveryKindOfNode) {

@@ -33,7 +33,7 @@ protected:
     virtual void onKeyBack() = 0;
 
     void onEnter() override;
-    void onEntered() override { invokeEndEnterTransitionCallbacks(); }
+    void onEntered() override;
     void onLeaving() override { invokeBeginExitTransitionCallbacks(); }
 
 private:
