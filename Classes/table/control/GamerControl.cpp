@@ -6,6 +6,7 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/TaskManager.hpp"
+#include "Classes/table/effects/Countdown.hpp"
 #include "Classes/table/seats/Seating.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/RepeatGate.hpp"
@@ -73,13 +74,9 @@ void GamerControl::proccessBarStart(float seconds) {
     timerBar_->stopActions();
     timerBar_->setScale(1);
     timerBar_->setColor(colors::Green);
-    timerBar_->run(
-        act::paced(act::sequence({act::scaleTo(seconds, Point{0, 1}), act::on(timerNode_, act::hide())}),
-                   act::pace::Countdown));
-    timerBar_->run(
-        act::paced(act::sequence({act::delay(0.4f * seconds), act::tintTo(0.1f * seconds, colors::Yellow),
-                                  act::delay(0.2f * seconds), act::tintTo(0.1f * seconds, colors::Red)}),
-                   act::pace::Countdown));
+    timerBar_->run(countdown::paced(
+        act::sequence({act::scaleTo(seconds, Point{0, 1}), act::on(timerNode_, act::hide())})));
+    timerBar_->run(countdown::tints(seconds));
 }
 
 void GamerControl::proccessBarStop() {
