@@ -54,6 +54,22 @@ Action* forever(Action* action);
 /// Runs `action` on another node, while following the pauses and stops of the node that runs this.
 Action* on(Node* node, Action* action);
 
+/// Shows `action` only where the engine's clock reaches a whole step of `1 / stepsPerSecond`, and at its end,
+/// which comes when the action's own would. Everything of one rate changes on the same frames and the frames
+/// between draw nothing: for animations that only keep a screen alive. As a round of `forever` it is held
+/// from the start of each round to the next step, and shows each round's end on time, so a loop that ends at
+/// rest changes only at steps.
+Action* paced(Action* action, float stepsPerSecond);
+/// Steps a second of the paced animations, chosen by eye.
+namespace pace {
+/// Stars that twinkle.
+constexpr float Sparkle = 20;
+/// A hand or an arrow that points the way.
+constexpr float Pointer = 20;
+/// A bar or a ring that counts a turn down.
+constexpr float Countdown = 10;
+}  // namespace pace
+
 Action* easeIn(Action* action);
 Action* easeOut(Action* action);
 Action* easeInOut(Action* action);

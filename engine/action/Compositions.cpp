@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/action/Actions.hpp"
+#include "engine/base/Clock.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace engine::act {
@@ -103,6 +106,39 @@ private:
     Ptr<Node> node_;
 };
 
+/// Another action, shown only on the frames that reach a new step of the engine's clock, and at its end.
+class Paced final : public Copyable<Paced> {
+public:
+    Paced(Action* action, float stepsPerSecond)
+        : Copyable(action->duration()), action_(action), stepsPerSecond_(stepsPerSecond) {}
+
+private:
+    void onBegin() override {
+        shownStep_ = stepNow();
+        action_->begin(target());
+    }
+
+    void update(float progress) override {
+        const std::int64_t step = stepNow();
+        if (progress < 1 && step == shownStep_)
+            return;
+        shownStep_ = step;
+        action_->seek(progress);
+    }
+
+    void onEnd() override { action_->end(); }
+
+    /// Counted from the clock's start, so every action of one rate takes its steps on the same frames.
+    std::int64_t stepNow() const {
+        return static_cast<std::int64_t>(
+            std::floor(static_cast<double>(clock::now()) * stepsPerSecond_ / 1e6));
+    }
+
+    Inner action_;
+    float stepsPerSecond_;
+    std::int64_t shownStep_ = 0;
+};
+
 /// A swing that dies away as `t` goes from 0 to 1.
 float spring(float t, float period) {
     return std::exp2(-10 * t) * std::cos(radians(360) * t / period);
@@ -142,6 +178,10 @@ Action* forever(Action* action) {
 
 Action* on(Node* node, Action* action) {
     return make<Wrapper>(action, std::identity{}, node);
+}
+
+Action* paced(Action* action, float stepsPerSecond) {
+    return make<Paced>(action, stepsPerSecond);
 }
 
 Action* easeIn(Action* action) {

@@ -1,4 +1,5 @@
 #include "engine/action/Actions.hpp"
+#include "engine/base/Clock.hpp"
 #include "tests/engine/EngineStage.hpp"
 
 namespace engine {
@@ -95,6 +96,52 @@ TEST_F(Actions, ANodeWithoutAParentCanRunAndIsUpdatedAtItsInterval) {
     ticker->enter();
     wait(1);
     EXPECT_EQ(ticker->ticks, 10);
+}
+
+/// The step of the engine's clock at `stepsPerSecond` that the present frame has reached.
+std::int64_t clockStep(float stepsPerSecond) {
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(clock::now()) * stepsPerSecond / 1e6));
+}
+
+TEST_F(Actions, APacedActionHoldsBetweenStepsCatchesUpAtEachAndEndsWhenItsInnerWould) {
+    constexpr float Rate = 10;
+    Node* free = add();
+    wait(0.037f);
+    node->run(paced(sequence({moveTo(0.95f, {95, 0}), note("paced ")}), Rate));
+    free->run(sequence({moveTo(0.95f, {95, 0}), note("free")}));
+    int changes = 0;
+    while (free->hasActions()) {
+        const std::int64_t stepBefore = clockStep(Rate);
+        const Point before = node->position();
+        frame();
+        if (clockStep(Rate) == stepBefore && free->hasActions()) {
+            EXPECT_THAT(node->position(), IsAt(before.x, before.y));
+        } else {
+            EXPECT_THAT(node->position(), IsAt(free->position().x, free->position().y));
+            changes += node->position() != before;
+        }
+        EXPECT_EQ(node->hasActions(), free->hasActions());
+    }
+    EXPECT_EQ(notes, "paced free");
+    EXPECT_NEAR(changes, 10, 1);
+}
+
+TEST_F(Actions, PacedActionsOfOneRateBegunApartChangeOnTheSameFrames) {
+    constexpr float Rate = 20;
+    Node* later = add();
+    node->run(paced(rotateBy(3, 360), Rate));
+    wait(0.41f);
+    later->run(paced(sequence({moveBy(1, {30, 0}), moveBy(1, {-30, 0})}), Rate));
+    int changes = 0;
+    for (int frames = 0; frames < 110; ++frames) {
+        const float turned = node->rotation();
+        const Point moved = later->position();
+        frame();
+        const bool turns = node->rotation() != turned;
+        EXPECT_EQ(turns, later->position() != moved) << "frame " << frames;
+        changes += turns;
+    }
+    EXPECT_NEAR(changes, 110 / 3, 1);
 }
 
 }  // namespace

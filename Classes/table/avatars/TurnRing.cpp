@@ -1,5 +1,6 @@
 #include "Classes/table/avatars/TurnRing.hpp"
 
+#include "Classes/table/effects/Countdown.hpp"
 #include "Classes/ui/NonePausable.hpp"
 #include "Classes/ui/Widget.hpp"
 
@@ -50,9 +51,8 @@ void TurnRing::runRing(float seconds) {
     ring_->setVisible(true);
     ring_->setPercentage(100);
     ring_->setColor(colors::Green);
-    ring_->run(act::progressFromTo(seconds, 100, 0));
-    ring_->run(act::sequence({act::delay(0.4f * seconds), act::tintTo(0.1f * seconds, colors::Yellow),
-                              act::delay(0.2f * seconds), act::tintTo(0.1f * seconds, colors::Red)}));
+    ring_->run(countdown::paced(act::progressFromTo(seconds, 100, 0)));
+    ring_->run(countdown::tints(seconds));
 }
 
 void TurnRing::runSparkle(float seconds) {

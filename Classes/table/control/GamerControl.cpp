@@ -6,6 +6,7 @@
 #include "Classes/model/Events.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/TaskManager.hpp"
+#include "Classes/table/effects/Countdown.hpp"
 #include "Classes/table/seats/Seating.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/RepeatGate.hpp"
@@ -73,9 +74,9 @@ void GamerControl::proccessBarStart(float seconds) {
     timerBar_->stopActions();
     timerBar_->setScale(1);
     timerBar_->setColor(colors::Green);
-    timerBar_->run(act::sequence({act::scaleTo(seconds, Point{0, 1}), act::on(timerNode_, act::hide())}));
-    timerBar_->run(act::sequence({act::delay(0.4f * seconds), act::tintTo(0.1f * seconds, colors::Yellow),
-                                  act::delay(0.2f * seconds), act::tintTo(0.1f * seconds, colors::Red)}));
+    timerBar_->run(countdown::paced(
+        act::sequence({act::scaleTo(seconds, Point{0, 1}), act::on(timerNode_, act::hide())})));
+    timerBar_->run(countdown::tints(seconds));
 }
 
 void GamerControl::proccessBarStop() {
@@ -166,9 +167,11 @@ void GamerControl::enableReadyGesture(bool enabled) {
         return;
     const Point low = btnReady_->position();
     handSprite_->setPosition(low + GuideRise);
-    handSprite_->run(act::forever(
+    // Each round ends at rest, so the hand moves only at the pointer's steps.
+    handSprite_->run(act::forever(act::paced(
         act::sequence({act::moveTo(GuideMoveSeconds, low), act::delay(GuideRestSeconds),
-                       act::moveTo(GuideMoveSeconds, low + GuideRise), act::delay(GuideRestSeconds)})));
+                       act::moveTo(GuideMoveSeconds, low + GuideRise), act::delay(GuideRestSeconds)}),
+        act::pace::Pointer)));
 }
 
 void GamerControl::onReadyState(int seat, int code) {

@@ -66,7 +66,7 @@ void StarParticle::refresh() {
     setOpacity(100);
     setScale(0);
     const float pause = delay_ ? random::real(0, LongestPause) : 0;
-    run(act::sequence({act::delay(pause), act::show(), twinkle(), act::hide(),
+    run(act::sequence({act::delay(pause), act::show(), act::paced(twinkle(), act::pace::Sparkle), act::hide(),
                        act::call([this] { repeat_ ? refresh() : removeFromParent(); })}));
 }
 
