@@ -49,14 +49,6 @@ void postAfter(double seconds, std::function<void()> task) {
     queue().timed.emplace(clock::now() + std::llround(seconds * 1e6), std::move(task));
 }
 
-std::optional<double> secondsToNextTimed() {
-    Queue& tasks = queue();
-    const std::scoped_lock lock(tasks.mutex);
-    if (tasks.timed.empty())
-        return std::nullopt;
-    return static_cast<double>(tasks.timed.begin()->first - clock::now()) / 1e6;
-}
-
 void setWakeUp(void (*wakeUp)()) {
     queue().wakeUp = wakeUp;
 }

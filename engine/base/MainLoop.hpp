@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 /// How work reaches the main thread, the only one that touches the game.
 namespace engine::mainloop {
@@ -11,9 +10,6 @@ void post(std::function<void()> task);
 
 /// Runs `task` on the first frame at which `seconds` have passed on the engine's clock. Main thread only.
 void postAfter(double seconds, std::function<void()> task);
-
-/// Seconds on the engine's clock until the first timed task falls due; nothing while none waits.
-std::optional<double> secondsToNextTimed();
 
 /// `wakeUp` is called after every post, on the posting thread, so that a loop asleep can come for the task.
 void setWakeUp(void (*wakeUp)());

@@ -1,8 +1,6 @@
 #include "engine/scene/Application.hpp"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <thread>
 
@@ -29,12 +27,6 @@ void wakeUp() {
     SDL_Event event{};
     event.type = wakeUpEvent;
     SDL_PushEvent(&event);
-}
-
-/// Until the next timed task (a socket's ping, say); -1 waits for an event however long it takes.
-int millisecondsToNextTimed() {
-    const auto seconds = mainloop::secondsToNextTimed();
-    return seconds ? static_cast<int>(std::clamp(std::ceil(*seconds * 1000), 0.0, 1e9)) : -1;
 }
 
 Point toWorld(Uint32 windowId, int x, int y) {
@@ -99,12 +91,13 @@ public:
     }
 
 private:
-    /// While the animation is stopped, first waits for something to do: an event, a task that a worker
-    /// posted, or a timed task that falls due. False once the director has ended.
+    /// While the animation is stopped, first waits for an event or for a task that a worker posted: what the
+    /// server says. Timed tasks wait with the rest, so a window that nobody sees and nobody talks to costs
+    /// nothing (its socket's pings among them). False once the director has ended.
     bool handleEvents() {
         SDL_Event event;
         if (!director().isAnimating()) {
-            const bool woken = SDL_WaitEventTimeout(&event, millisecondsToNextTimed()) != 0;
+            const bool woken = SDL_WaitEvent(&event) != 0;
             director().passTime(takeElapsed());
             if (woken)
                 handle(event);
