@@ -65,7 +65,7 @@ namespace pace {
 /// Stars that twinkle.
 constexpr float Sparkle = 20;
 /// A hand or an arrow that points the way.
-constexpr float Pointer = 20;
+constexpr float Pointer = 15;
 /// A bar or a ring that counts a turn down.
 constexpr float Countdown = 10;
 }  // namespace pace
