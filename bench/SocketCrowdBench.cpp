@@ -12,6 +12,7 @@ constexpr double BytesInMebibyte = 1 << 20;
 struct Run {
     std::size_t connected;
     std::size_t seated;
+    std::size_t unanswered;
     double repliesPerSecond;
     double medianReply;
     double slowReply;
@@ -23,6 +24,7 @@ Run play(int players) {
     crowd.play(PlaySeconds);
     return {crowd.connected(),
             crowd.seated(),
+            crowd.asked() - crowd.answered(),
             static_cast<double>(crowd.answered()) / PlaySeconds,
             crowd.replySeconds(0.5),
             crowd.replySeconds(0.99),
@@ -45,6 +47,11 @@ void connected(benchmark::State& state) {
 template <int Players>
 void seated(benchmark::State& state) {
     reportCount(state, runOf<Players>(state).seated);
+}
+
+template <int Players>
+void unanswered(benchmark::State& state) {
+    reportCount(state, runOf<Players>(state).unanswered);
 }
 
 template <int Players>
@@ -71,12 +78,14 @@ void memory(benchmark::State& state) {
 // timed from the write of its request to the frame that answers it.
 const Figure Connected1("Sockets, 1,000 players: connected", AtLeast{1'000}, connected<1'000>);
 const Figure Seated1("Sockets, 1,000 players: seated", AtLeast{1'000}, seated<1'000>);
+const Figure Unanswered1("Sockets, 1,000 players: requests unanswered", 0.0, unanswered<1'000>);
 const Figure Replies1("Sockets, 1,000 players: replies a second", AtLeast{250}, replies<1'000>);
 const Figure Median1("Sockets, 1,000 players: reply, median", 5ms, median<1'000>);
 const Figure Slow1("Sockets, 1,000 players: reply, 99th percentile", 5ms, slow<1'000>);
 const Figure Memory1("Sockets, 1,000 players: server's resident memory, MiB", 64.0, memory<1'000>);
 const Figure Connected5("Sockets, 5,000 players: connected", AtLeast{5'000}, connected<5'000>);
 const Figure Seated5("Sockets, 5,000 players: seated", AtLeast{5'000}, seated<5'000>);
+const Figure Unanswered5("Sockets, 5,000 players: requests unanswered", 0.0, unanswered<5'000>);
 const Figure Replies5("Sockets, 5,000 players: replies a second", AtLeast{1'250}, replies<5'000>);
 const Figure Median5("Sockets, 5,000 players: reply, median", 5ms, median<5'000>);
 const Figure Slow5("Sockets, 5,000 players: reply, 99th percentile", 5ms, slow<5'000>);

@@ -39,6 +39,7 @@ constexpr double SettlingSeconds = 3;
 /// A person gets ready about this often, far below the 20 requests a second a connection may make.
 constexpr double AskingSeconds = 3;
 constexpr double DrainingSeconds = 5;
+constexpr std::size_t SpreadSteps = 97;
 
 constexpr long long NoSeat = -1;
 
@@ -75,12 +76,18 @@ long long seatIn(const std::string& body, const std::string& name) {
     return NoSeat;
 }
 
+/// From 0 to 1, so that the players' requests are spread evenly over time.
+double spreadOf(std::size_t number) {
+    return static_cast<double>(number % SpreadSteps) / SpreadSteps;
+}
+
 }  // namespace
 
 enum class SocketCrowd::Stage { Failed, Upgrading, SigningUp, Joining, Seated };
 
 struct SocketCrowd::Member {
     RawClient client;
+    std::size_t number;
     std::string name;
     int zone;
     Stage stage = Stage::Upgrading;
@@ -167,7 +174,7 @@ double SocketCrowd::serverBytes() const {
 
 void SocketCrowd::arrive(std::size_t index) {
     Member& member = members_.emplace_back(
-        Member{RawClient(port_), "socket_" + std::to_string(index), Zones[index % std::size(Zones)]});
+        Member{RawClient(port_), index, "socket_" + std::to_string(index), Zones[index % std::size(Zones)]});
     epoll_event interest{EPOLLIN, {.u64 = index}};
     if (!member.client.isOpen() ||
         epoll_ctl(poller_, EPOLL_CTL_ADD, member.client.descriptor(), &interest) != 0) {
@@ -215,8 +222,7 @@ void SocketCrowd::handle(Member& member, int module, int event, const std::strin
         member.stage = codeIn(json) == Code::Success ? Stage::Seated : Stage::Failed;
         member.tableId = numberIn(body, "tableId", 0);
         member.seat = seatIn(body, member.name);
-        const double spread = static_cast<double>(&member - members_.data() + 1) / 97.0;
-        member.nextAsk = now() + SettlingSeconds + AskingSeconds * (spread - static_cast<int>(spread));
+        member.nextAsk = now() + SettlingSeconds + AskingSeconds * spreadOf(member.number);
     } else if (member.askedAt >= 0 && module == TableModule && event == Control::Ready &&
                numberIn(body, "playerIdx", member.seat) == member.seat) {
         // A refusal names no seat; a success is told to the whole table, and names the player's.
