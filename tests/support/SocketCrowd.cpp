@@ -102,12 +102,7 @@ SocketCrowd::SocketCrowd(int players) : folder_(std::make_unique<ScratchFolder>(
     // Frames are coded as the shipped settings say, and there are as many sockets as the server takes.
     platform::useShippedSettings();
     server::Sockets::raiseFileLimit();
-    server_ = std::make_unique<Process>(std::vector<std::string>{
-        builtProgram("korvani-server"), "--port", "0", "--database", folder_->path("accounts.sqlite")});
-    if (const auto url = server_->lineAfter("listening on "))
-        port_ = portIn(*url);
-    if (port_ == 0)
-        throw std::runtime_error("korvani-server did not start: " + server_->output());
+    startServer();
     poller_ = epoll_create1(EPOLL_CLOEXEC);
 
     members_.reserve(static_cast<std::size_t>(players));
@@ -116,11 +111,7 @@ SocketCrowd::SocketCrowd(int players) : folder_(std::make_unique<ScratchFolder>(
         if (index % ArrivingTogether == ArrivingTogether - 1)
             listen(0);
     }
-    const double end = now() + SigningUpSeconds;
-    while (now() < end && std::ranges::any_of(members_, [](const Member& member) {
-               return member.stage != Stage::Seated && member.stage != Stage::Failed;
-           }))
-        listen(1);
+    listenWhile([this] { return isAnyoneArriving(); }, SigningUpSeconds);
 }
 
 SocketCrowd::~SocketCrowd() {
@@ -135,10 +126,7 @@ void SocketCrowd::play(double seconds) {
         listen(1);
         askDueMembers();
     }
-    const double drained = now() + DrainingSeconds;
-    while (now() < drained &&
-           std::ranges::any_of(members_, [](const Member& member) { return member.askedAt >= 0; }))
-        listen(1);
+    listenWhile([this] { return isAnyoneAwaitingAReply(); }, DrainingSeconds);
 }
 
 std::size_t SocketCrowd::connected() const {
@@ -172,6 +160,15 @@ double SocketCrowd::serverBytes() const {
     return 0;
 }
 
+void SocketCrowd::startServer() {
+    server_ = std::make_unique<Process>(std::vector<std::string>{
+        builtProgram("korvani-server"), "--port", "0", "--database", folder_->path("accounts.sqlite")});
+    if (const auto url = server_->lineAfter("listening on "))
+        port_ = portIn(*url);
+    if (port_ == 0)
+        throw std::runtime_error("korvani-server did not start: " + server_->output());
+}
+
 void SocketCrowd::arrive(std::size_t index) {
     Member& member = members_.emplace_back(
         Member{RawClient(port_), index, "socket_" + std::to_string(index), Zones[index % std::size(Zones)]});
@@ -191,6 +188,22 @@ void SocketCrowd::listen(int milliseconds) {
         hear(members_[ready[static_cast<std::size_t>(event)].data.u64]);
 }
 
+void SocketCrowd::listenWhile(const std::function<bool()>& condition, double seconds) {
+    const double end = now() + seconds;
+    while (now() < end && condition())
+        listen(1);
+}
+
+bool SocketCrowd::isAnyoneArriving() const {
+    return std::ranges::any_of(members_, [](const Member& member) {
+        return member.stage != Stage::Seated && member.stage != Stage::Failed;
+    });
+}
+
+bool SocketCrowd::isAnyoneAwaitingAReply() const {
+    return std::ranges::any_of(members_, [](const Member& member) { return member.askedAt >= 0; });
+}
+
 void SocketCrowd::hear(Member& member) {
     member.client.pump();
     if (member.stage == Stage::Upgrading && member.client.isUpgraded()) {
@@ -208,27 +221,42 @@ void SocketCrowd::hear(Member& member) {
     if (!member.client.isOpen()) {
         epoll_ctl(poller_, EPOLL_CTL_DEL, member.client.descriptor(), nullptr);
         member.stage = Stage::Failed;
+        member.askedAt = -1;
     }
 }
 
 void SocketCrowd::handle(Member& member, int module, int event, const std::string& json) {
+    const bool isSignUp = module == ModuleType::Author && event == ModuleType::Author::Register;
+    const bool isQuickJoin = module == SelectModule && event == Select::QuickJoin;
+    const bool isReady = module == TableModule && event == Control::Ready;
+    if (member.stage == Stage::SigningUp && isSignUp)
+        signedUp(member, json);
+    else if (member.stage == Stage::Joining && isQuickJoin)
+        joined(member, json);
+    else if (member.askedAt >= 0 && isReady)
+        heardReady(member, json);
+}
+
+void SocketCrowd::signedUp(Member& member, const std::string& json) {
+    member.stage = codeIn(json) == Code::Success ? Stage::Joining : Stage::Failed;
+    if (member.stage == Stage::Joining)
+        member.client.send(SelectModule, Select::QuickJoin, {{"zoneId", member.zone}, {"roomId", 0}});
+}
+
+void SocketCrowd::joined(Member& member, const std::string& json) {
     const std::string body = JsonUtils::getJsonFromJsonByName(json, "body");
-    if (member.stage == Stage::SigningUp && module == ModuleType::Author &&
-        event == ModuleType::Author::Register) {
-        member.stage = codeIn(json) == Code::Success ? Stage::Joining : Stage::Failed;
-        if (member.stage == Stage::Joining)
-            member.client.send(SelectModule, Select::QuickJoin, {{"zoneId", member.zone}, {"roomId", 0}});
-    } else if (member.stage == Stage::Joining && module == SelectModule && event == Select::QuickJoin) {
-        member.stage = codeIn(json) == Code::Success ? Stage::Seated : Stage::Failed;
-        member.tableId = numberIn(body, "tableId", 0);
-        member.seat = seatIn(body, member.name);
-        member.nextAsk = now() + SettlingSeconds + AskingSeconds * spreadOf(member.number);
-    } else if (member.askedAt >= 0 && module == TableModule && event == Control::Ready &&
-               numberIn(body, "playerIdx", member.seat) == member.seat) {
-        // A refusal names no seat; a success is told to the whole table, and names the player's.
-        replies_.push_back(now() - member.askedAt);
-        member.askedAt = -1;
-    }
+    member.stage = codeIn(json) == Code::Success ? Stage::Seated : Stage::Failed;
+    member.tableId = numberIn(body, "tableId", 0);
+    member.seat = seatIn(body, member.name);
+    member.nextAsk = now() + SettlingSeconds + AskingSeconds * spreadOf(member.number);
+}
+
+/// A refusal names no seat; a success is told to the whole table, and names the player's.
+void SocketCrowd::heardReady(Member& member, const std::string& json) {
+    if (numberIn(JsonUtils::getJsonFromJsonByName(json, "body"), "playerIdx", member.seat) != member.seat)
+        return;
+    replies_.push_back(now() - member.askedAt);
+    member.askedAt = -1;
 }
 
 void SocketCrowd::askDueMembers() {
@@ -237,6 +265,7 @@ void SocketCrowd::askDueMembers() {
         if (member.stage != Stage::Seated || member.nextAsk > time)
             continue;
         member.nextAsk += AskingSeconds;
+        // One still unanswered by now stays unanswered in the count.
         member.askedAt = now();
         member.client.send(
             TableModule, Control::Ready,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +39,17 @@ private:
     struct Member;
     enum class Stage;
 
+    void startServer();
     void arrive(std::size_t index);
     void listen(int milliseconds);
+    void listenWhile(const std::function<bool()>& condition, double seconds);
+    bool isAnyoneArriving() const;
+    bool isAnyoneAwaitingAReply() const;
     void hear(Member& member);
     void handle(Member& member, int module, int event, const std::string& json);
+    void signedUp(Member& member, const std::string& json);
+    void joined(Member& member, const std::string& json);
+    void heardReady(Member& member, const std::string& json);
     void askDueMembers();
     std::size_t countAt(Stage least) const;
 
