@@ -13,6 +13,7 @@
 #include "Classes/net/Code.hpp"
 #include "Classes/net/JsonUtils.hpp"
 #include "Classes/net/ModuleType.hpp"
+#include "engine/base/Log.hpp"
 #include "platform/SettingsFile.hpp"
 #include "server/net/Sockets.hpp"
 #include "tests/support/RawClient.hpp"
@@ -112,6 +113,7 @@ SocketCrowd::SocketCrowd(int players) : folder_(std::make_unique<ScratchFolder>(
             listen(0);
     }
     listenWhile([this] { return isAnyoneArriving(); }, SigningUpSeconds);
+    checkServer();
 }
 
 SocketCrowd::~SocketCrowd() {
@@ -127,6 +129,7 @@ void SocketCrowd::play(double seconds) {
         askDueMembers();
     }
     listenWhile([this] { return isAnyoneAwaitingAReply(); }, DrainingSeconds);
+    checkServer();
 }
 
 std::size_t SocketCrowd::connected() const {
@@ -167,6 +170,12 @@ void SocketCrowd::startServer() {
         port_ = portIn(*url);
     if (port_ == 0)
         throw std::runtime_error("korvani-server did not start: " + server_->output());
+}
+
+/// A server that has gone explains every figure after it.
+void SocketCrowd::checkServer() {
+    if (!server_->isRunning())
+        engine::log::error("korvani-server ended under load, having said: " + server_->output());
 }
 
 void SocketCrowd::arrive(std::size_t index) {

@@ -40,6 +40,7 @@ private:
     enum class Stage;
 
     void startServer();
+    void checkServer();
     void arrive(std::size_t index);
     void listen(int milliseconds);
     void listenWhile(const std::function<bool()>& condition, double seconds);
