@@ -39,6 +39,8 @@ public:
     bool pump();
     bool isOpen() const { return descriptor_ >= 0 && !isClosed_; }
     bool isUpgraded() const { return isUpgraded_; }
+    /// For a client that waits on many sockets at once.
+    int descriptor() const { return descriptor_; }
 
     /// A client that pauses reading leaves what it is sent with the server.
     bool isReading = true;
