@@ -39,57 +39,41 @@ const Run& runOf(benchmark::State& state) {
     return run;
 }
 
-template <int Players>
-void connected(benchmark::State& state) {
-    reportCount(state, runOf<Players>(state).connected);
+template <int Players, std::size_t Run::*Count>
+void count(benchmark::State& state) {
+    reportCount(state, runOf<Players>(state).*Count);
 }
 
-template <int Players>
-void seated(benchmark::State& state) {
-    reportCount(state, runOf<Players>(state).seated);
+template <int Players, double Run::*Amount>
+void amount(benchmark::State& state) {
+    reportAmount(state, runOf<Players>(state).*Amount);
 }
 
-template <int Players>
-void unanswered(benchmark::State& state) {
-    reportCount(state, runOf<Players>(state).unanswered);
-}
-
-template <int Players>
-void replies(benchmark::State& state) {
-    reportAmount(state, runOf<Players>(state).repliesPerSecond);
-}
-
-template <int Players>
-void median(benchmark::State& state) {
-    reportWallTime(state, runOf<Players>(state).medianReply * 1s);
-}
-
-template <int Players>
-void slow(benchmark::State& state) {
-    reportWallTime(state, runOf<Players>(state).slowReply * 1s);
-}
-
-template <int Players>
-void memory(benchmark::State& state) {
-    reportAmount(state, runOf<Players>(state).serverMebibytes);
+template <int Players, double Run::*Seconds>
+void duration(benchmark::State& state) {
+    reportWallTime(state, runOf<Players>(state).*Seconds * 1s);
 }
 
 // The real server program, and a player on each of its sockets who gets ready every 3 seconds: a reply is
 // timed from the write of its request to the frame that answers it.
-const Figure Connected1("Sockets, 1,000 players: connected", AtLeast{1'000}, connected<1'000>);
-const Figure Seated1("Sockets, 1,000 players: seated", AtLeast{1'000}, seated<1'000>);
-const Figure Unanswered1("Sockets, 1,000 players: requests unanswered", 0.0, unanswered<1'000>);
-const Figure Replies1("Sockets, 1,000 players: replies a second", AtLeast{250}, replies<1'000>);
-const Figure Median1("Sockets, 1,000 players: reply, median", 5ms, median<1'000>);
-const Figure Slow1("Sockets, 1,000 players: reply, 99th percentile", 5ms, slow<1'000>);
-const Figure Memory1("Sockets, 1,000 players: server's resident memory, MiB", 64.0, memory<1'000>);
-const Figure Connected5("Sockets, 5,000 players: connected", AtLeast{5'000}, connected<5'000>);
-const Figure Seated5("Sockets, 5,000 players: seated", AtLeast{5'000}, seated<5'000>);
-const Figure Unanswered5("Sockets, 5,000 players: requests unanswered", 0.0, unanswered<5'000>);
-const Figure Replies5("Sockets, 5,000 players: replies a second", AtLeast{1'250}, replies<5'000>);
-const Figure Median5("Sockets, 5,000 players: reply, median", 5ms, median<5'000>);
-const Figure Slow5("Sockets, 5,000 players: reply, 99th percentile", 5ms, slow<5'000>);
-const Figure Memory5("Sockets, 5,000 players: server's resident memory, MiB", 128.0, memory<5'000>);
+const Figure Connected1("Sockets, 1,000 players: connected", AtLeast{1'000}, count<1'000, &Run::connected>);
+const Figure Seated1("Sockets, 1,000 players: seated", AtLeast{1'000}, count<1'000, &Run::seated>);
+const Figure Unanswered1("Sockets, 1,000 players: requests unanswered", 0.0, count<1'000, &Run::unanswered>);
+const Figure Replies1("Sockets, 1,000 players: replies a second", AtLeast{250},
+                      amount<1'000, &Run::repliesPerSecond>);
+const Figure Median1("Sockets, 1,000 players: reply, median", 5ms, duration<1'000, &Run::medianReply>);
+const Figure Slow1("Sockets, 1,000 players: reply, 99th percentile", 5ms, duration<1'000, &Run::slowReply>);
+const Figure Memory1("Sockets, 1,000 players: server's resident memory, MiB", 64.0,
+                     amount<1'000, &Run::serverMebibytes>);
+const Figure Connected5("Sockets, 5,000 players: connected", AtLeast{5'000}, count<5'000, &Run::connected>);
+const Figure Seated5("Sockets, 5,000 players: seated", AtLeast{5'000}, count<5'000, &Run::seated>);
+const Figure Unanswered5("Sockets, 5,000 players: requests unanswered", 0.0, count<5'000, &Run::unanswered>);
+const Figure Replies5("Sockets, 5,000 players: replies a second", AtLeast{1'250},
+                      amount<5'000, &Run::repliesPerSecond>);
+const Figure Median5("Sockets, 5,000 players: reply, median", 5ms, duration<5'000, &Run::medianReply>);
+const Figure Slow5("Sockets, 5,000 players: reply, 99th percentile", 5ms, duration<5'000, &Run::slowReply>);
+const Figure Memory5("Sockets, 5,000 players: server's resident memory, MiB", 128.0,
+                     amount<5'000, &Run::serverMebibytes>);
 
 }  // namespace
 }  // namespace bench
