@@ -58,11 +58,10 @@ struct Shares {
 };
 
 struct Costs {
-    double loginShare;
-    double tablesShare;
     double minimisedSeconds;
     double memoryRatio;
     Shares login;
+    Shares tables;
     Shares home;
     Shares waiting;
     Shares turn;
@@ -104,9 +103,6 @@ std::optional<Costs> walk() {
     const korvani::test::Desktop desktop;
     const auto emptyPages = pagesOfAnEmptyWindow();
     RealGame game(desktop);
-    const auto shareOfACore = [&game] {
-        return growthWhileWatched(processorSeconds, game.process()) / TimeWatched.count();
-    };
     const auto watch = [&game, &desktop](std::chrono::seconds settle = TimeToSettle) {
         return sharesWhileWatched(game.process(), desktop.display(), settle);
     };
@@ -114,14 +110,12 @@ std::optional<Costs> walk() {
     if (!emptyPages || !game.reachLogin())
         return std::nullopt;
     costs.login = watch();
-    costs.loginShare = costs.login.game;
 
     if (!game.signUp())
         return std::nullopt;
     // Its stars twinkle: only they are drawn.
     costs.home = watch(TimeForHomeToSettle);
     const auto largeHome = largeAgainstUsual(game, desktop.display(), costs.home.game);
-    // The home screen would draw every frame.
     if (!largeHome || !game.minimise())
         return std::nullopt;
     costs.largeHomeRatio = *largeHome;
@@ -129,7 +123,7 @@ std::optional<Costs> walk() {
 
     if (!game.restore() || !game.chooseGame())
         return std::nullopt;
-    costs.tablesShare = shareOfACore();
+    costs.tables = watch();
 
     if (!game.joinTable())
         return std::nullopt;
@@ -162,12 +156,6 @@ void ratio(benchmark::State& state) {
         reportRatio(state, (*costs).*Ratio);
 }
 
-template <double Costs::*Share>
-void share(benchmark::State& state) {
-    if (const auto& costs = costsFor(state))
-        reportWallTime(state, (*costs).*Share * 1s);
-}
-
 template <Shares Costs::*Screen, double Shares::*Whose>
 void shareOf(benchmark::State& state) {
     if (const auto& costs = costsFor(state))
@@ -181,8 +169,10 @@ void minimised(benchmark::State& state) {
 
 const Figure Memory("Memory at a table, against a bare window that only clears", 1.6,
                     ratio<&Costs::memoryRatio>);
-const Figure Login("Processor time in a second of the still login", 10ms, share<&Costs::loginShare>);
-const Figure Tables("Processor time in a second of the still table list", 30ms, share<&Costs::tablesShare>);
+const Figure Login("Processor time in a second of the still login", 10ms,
+                   shareOf<&Costs::login, &Shares::game>);
+const Figure Tables("Processor time in a second of the still table list", 30ms,
+                    shareOf<&Costs::tables, &Shares::game>);
 // What moves on screen costs in proportion to its pixels, and the X server copies only those.
 const Figure Home("Processor time in a second of the home screen", 100ms,
                   shareOf<&Costs::home, &Shares::game>);
