@@ -63,7 +63,7 @@ Action* paced(Action* action, float stepsPerSecond);
 /// Steps a second of the paced animations, chosen by eye.
 namespace pace {
 /// Stars that twinkle.
-constexpr float Sparkle = 20;
+constexpr float Sparkle = 15;
 /// A hand or an arrow that points the way.
 constexpr float Pointer = 15;
 /// A bar or a ring that counts a turn down.
