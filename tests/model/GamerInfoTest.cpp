@@ -67,6 +67,18 @@ TEST(GamerInfo, CopiesLeaveTheStandingAtTheTableBehind) {
     EXPECT_TRUE(assigned.isReady());
 }
 
+TEST(GamerInfo, ForgettingTheAccountKeepsTheCardsAndTheStanding) {
+    GamerInfo gamer(R"({"id":"an","coin":9,"ready":true,"isInTurn":true,"cards":[1],"card":7})");
+    gamer.init();
+
+    EXPECT_EQ(gamer.getUserName(), "");
+    EXPECT_EQ(gamer.getChip(), 0);
+    EXPECT_FALSE(gamer.isInTurn());
+    EXPECT_TRUE(gamer.isReady());
+    EXPECT_EQ(gamer.getCards(), cards({1}));
+    EXPECT_EQ(gamer.getHandleCard(), Card(7));
+}
+
 TEST(GamerInfo, ChipsAtTheEndOfTheirRangeWrapAround) {
     GamerInfo gamer(R"({"coin":9223372036854775807})");
     gamer += 3;
