@@ -59,6 +59,8 @@ void probeNetwork() {
     WaitingDialog* waiting = WaitingDialog::openDialog()->hideOn(WaitingEventType::ForegroundCheck);
     waiting->addShowBeganCallback([] { NetworkManager::getInstance()->checkInternet({}); });
     event::InternetConnection.listen(waiting, [waiting](bool online) {
+        // Every probe's answer reaches every spinner. One that is closing already, as the next return's check
+        // closes it, has its report or needs none: the loss would be told once for each answer.
         if (!online && !waiting->isHiding())
             waiting->addHideEndedCallback([] { event::ServerLostConnect.dispatch(); });
         waiting->hide();

@@ -151,7 +151,15 @@ std::string GamerInfo::parse() const {
 
 void GamerInfo::init() {
     account_ = {};
-    hand_ = {};
+    hand_.winChip = 0;
+    hand_.timeOut = 0;
+    hand_.binhDone = false;
+    hand_.rank = WinnerRank::None;
+    hand_.inTurn = false;
+    hand_.statusBaoSam = SamUndecided;
+    hand_.onBaoSam = false;
+    hand_.dealCardsDone = false;
+    hand_.showControl = false;
 }
 
 void GamerInfo::resetTempData() {

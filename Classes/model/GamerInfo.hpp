@@ -41,7 +41,7 @@ public:
     /// The stored copy.
     std::string parse() const;
 
-    /// Forgets the account and the hand.
+    /// Forgets the account and the state of the hand, but not its cards.
     void init();
     /// Forgets the turn and the result of the hand, and that the player takes part in it.
     void resetTempData();

@@ -36,7 +36,8 @@ private:
 
     GamerInfo* createRecord(const std::string& json);
 
-    /// Enters the local player under the present user name, and under no earlier one.
+    /// Enters the local player under the present user name, and under no earlier one: the account signed
+    /// out of here may be at a table elsewhere, and its news must not land on the local player.
     void fileMe();
 
     std::vector<std::unique_ptr<GamerInfo>> records_;

@@ -63,9 +63,10 @@ void TableManager::file(GameType game, RoomIndex room, const TableInfo& info) {
 
 bool TableManager::setCurrentTable(GameType game, RoomIndex room, unsigned id) {
     TableInfo* const table = getTable(game, room, id);
-    if (table != current_)
+    if (current_ && current_->getId() != id)
         leftTable();
-    current_ = table;
+    if (table)
+        current_ = table;
     return table != nullptr;
 }
 

@@ -30,7 +30,8 @@ public:
     /// The table last joined, even after the player has got up from it.
     TableInfo* getCurrentTable() const { return current_; }
 
-    /// Leaves the current table, unless it is the one named. False when that one is unknown.
+    /// Leaves the current table unless it has the id named, then makes the one named current. False, and
+    /// no table is made current, when that one is unknown.
     bool setCurrentTable(GameType game, RoomIndex room, unsigned id);
     void leftTable();
 

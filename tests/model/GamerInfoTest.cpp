@@ -67,6 +67,18 @@ TEST(GamerInfo, CopiesLeaveTheStandingAtTheTableBehind) {
     EXPECT_TRUE(assigned.isReady());
 }
 
+TEST(GamerInfo, ForgettingTheAccountKeepsTheCardsAndTheStanding) {
+    GamerInfo gamer(R"({"id":"an","coin":9,"ready":true,"isInTurn":true,"cards":[1],"card":7})");
+    gamer.init();
+
+    EXPECT_EQ(gamer.getUserName(), "");
+    EXPECT_EQ(gamer.getChip(), 0);
+    EXPECT_FALSE(gamer.isInTurn());
+    EXPECT_TRUE(gamer.isReady());
+    EXPECT_EQ(gamer.getCards(), cards({1}));
+    EXPECT_EQ(gamer.getHandleCard(), Card(7));
+}
+
 TEST(GamerInfo, ChipsAtTheEndOfTheirRangeWrapAround) {
     GamerInfo gamer(R"({"coin":9223372036854775807})");
     gamer += 3;
@@ -106,12 +118,17 @@ TEST(Gamers, ANameKeepsItsRecordForGood) {
 TEST(Gamers, AFormerNameOfTheLocalPlayerMeansSomebodyElse) {
     GamerManager* const gamers = GamerManager::getInstance();
     gamers->updateMe(R"({"playerId":"first"})");
-    gamers->updateMe(R"({"playerId":"second"})");
-    EXPECT_NE(gamers->updateGamer(R"({"playerId":"first"})", false, false), gamers->me());
+    gamers->updateMe(R"({"playerId":"second","coin":5})");
+
+    // The account signed out of here may be playing elsewhere, at this player's table.
+    EXPECT_NE(gamers->updateGamer(R"({"playerId":"first","coin":9})", false, false), gamers->me());
     EXPECT_EQ(gamers->updateGamer(R"({"playerId":"second"})", false, false), gamers->me());
+    EXPECT_EQ(gamers->me()->getUserName(), "second");
+    EXPECT_EQ(gamers->me()->getChip(), 5);
 
     gamers->me()->clearGamerInfo();
-    EXPECT_NE(gamers->updateGamer(R"({"playerId":"second"})", false, false), gamers->me());
+    EXPECT_NE(gamers->updateGamer(R"({"playerId":"second","coin":9})", false, false), gamers->me());
+    EXPECT_EQ(gamers->me()->getChip(), 0);
 }
 
 TEST(Account, ASignInIsSavedAndRegistersOnceTheServerGivesAName) {

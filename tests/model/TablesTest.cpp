@@ -66,14 +66,17 @@ TEST(Tables, KeepTheirPositionOfFirstArrivalAndAskForLayoutOnlyWhenChanged) {
     EXPECT_EQ(GameTypeManager::getInstance()->getZone(Game)->getSize(Room), 4u);
 }
 
-TEST(Tables, AskingForAnUnknownTableLeavesTheCurrentOne) {
+TEST(Tables, AskingForAnUnknownTableLeavesTheCurrentOneUnlessItHasTheSameId) {
     ScriptedServer server;
     server.seat();
     TableManager* const tables = TableManager::getInstance();
     const TableInfo* const previous = tables->getCurrentTable();
 
     EXPECT_FALSE(tables->setCurrentTable(Game, RoomIndex::Rich, previous->getId()));
+    EXPECT_EQ(tables->getCurrentTable(), previous);
+    EXPECT_EQ(previous->getGamerCount(), 4u);
 
+    EXPECT_FALSE(tables->setCurrentTable(Game, Room, previous->getId() + 1));
     EXPECT_EQ(tables->getCurrentTable(), nullptr);
     EXPECT_EQ(previous->getGamerCount(), 0u);
 }

@@ -123,8 +123,9 @@ TEST_F(LobbyProtocol, ThePreviousTableIsLeftBeforeAnybodyIsSeatedAtTheNext) {
     const TableInfo& first = table();
     server.deal({1, 2});
 
-    // The same id in another room is another table.
-    server.seat({.room = RoomIndex::Rich, .players = {{1, "an", {{"ready", true}}}, {2, "me"}}});
+    // Leaving resets everybody the first table holds: were they seated here already, they would lose their
+    // standing, and the local player his Ready button.
+    server.seat({.id = 8, .players = {{1, "an", {{"ready", true}}}, {2, "me"}}});
 
     EXPECT_EQ(first.getGamerCount(), 0u);
     EXPECT_EQ(seated(&GamerInfo::isShowControl), "an me");
@@ -133,6 +134,27 @@ TEST_F(LobbyProtocol, ThePreviousTableIsLeftBeforeAnybodyIsSeatedAtTheNext) {
 
     server.seat();
     EXPECT_TRUE(table().getLookedIndexs().empty());
+}
+
+TEST_F(LobbyProtocol, ATableOfTheSameIdInAnotherRoomIsEnteredWithoutLeavingTheFirst) {
+    server.seat({.players = {{1, "me"}, {2, "an"}}});
+    const TableInfo& first = table();
+
+    server.seat({.room = RoomIndex::Rich, .players = {{2, "me"}, {3, "binh"}}});
+
+    EXPECT_NE(&table(), &first);
+    EXPECT_EQ(seated(), "me binh");
+    EXPECT_EQ(first.getGamerCount(), 2u);
+}
+
+TEST_F(LobbyProtocol, APlayerWhoGetsReadyJustAfterTheJoinIsFoundAtHisSeat) {
+    server.seat({.players = {{1, "me"}, {2, "an"}}});
+
+    // The table is laid out only once the spinner of the join has gone.
+    server.seat({.id = 8, .players = {{1, "binh"}, {2, "me"}}});
+    server.setReady(1);
+
+    EXPECT_EQ(seated(&GamerInfo::isReady), "binh");
 }
 
 TEST_F(LobbyProtocol, AListThatArrivesDuringAHandLeavesTheSeatsAlone) {
@@ -145,6 +167,10 @@ TEST_F(LobbyProtocol, AListThatArrivesDuringAHandLeavesTheSeatsAlone) {
     EXPECT_EQ(seated(), "me an");
     EXPECT_EQ(table().getLookedIndexs(), std::vector{4});
     EXPECT_EQ(table().getRequireCards(), cards({0}));
+
+    // The hand goes on: what is played is what the local player must beat.
+    server.play(ModuleType::Game::Thirteen::PlaceCards, {{"playerIdx", 2}, {"cards", std::vector{5}}});
+    EXPECT_EQ(me().getLastCards(), cards({5}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/net/TaskManager.hpp"
+#include "Classes/ui/CodeMessage.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/SoundManager.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
@@ -49,6 +50,18 @@ TEST_F(Notices, TheTooFewChipsMessageCarriesTheWholeNumberOfBets) {
     data::RequireGameChipXTime.set(2.9f, GameType::Thirteen, RoomIndex::Common);
     NotifyDialog::openDialog("Lỗi", Code::CoinSmallerBet)->show();
     EXPECT_TRUE(sees("Tiền của bạn phải lớn hơn 2 lần tiền cược"));
+
+    // The largest int that the server may send is stored as a float beyond what an int holds.
+    const std::pair<float, const char*> cases[] = {{-2.9f, "-2"},
+                                                   {0.5f, "0"},
+                                                   {1.5e9f, "1500000000"},
+                                                   {2147483647.0f, "2147483647"},
+                                                   {-1e10f, "-2147483648"}};
+    for (const auto& [ratio, bets] : cases) {
+        data::RequireGameChipXTime.set(ratio, GameType::Thirteen, RoomIndex::Common);
+        EXPECT_EQ(codeMessage(Code::CoinSmallerBet),
+                  std::string("Tiền của bạn phải lớn hơn ") + bets + " lần tiền cược");
+    }
 }
 
 TEST_F(Notices, ASpinnerClosesOnItsOwnKindOfAnswerOnly) {

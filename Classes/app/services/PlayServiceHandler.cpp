@@ -55,7 +55,8 @@ bool PlayServiceHandler::isConnected() const {
 void PlayServiceHandler::signin() {
     if (!isConnected())
         return service().signIn();
-    // A logout from Facebook clears our mark too, while the service stays connected.
+    // A logout from Facebook clears our mark too, while the service stays connected and so never reports a
+    // change: read from the mark alone, every later sign-in here would fail.
     LoginNativeManager::getInstance()->updateState(Account, true);
     completeSignIn();
 }

@@ -36,6 +36,7 @@ void onLoginReply(unsigned char action, const ServerMessage& reply) {
         event::LoginServerResult.dispatch(code, player);
 }
 
+/// Every refusal is reported, whatever its code: a spinner waits for the result.
 void onLogoutReply(const ServerMessage& reply) {
     const int code = reply.code();
     if (Code::isValid(code))

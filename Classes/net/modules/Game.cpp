@@ -81,6 +81,7 @@ void Module::Game::onReConect(const ServerMessage& restore) {
     TableInfo* const table = enterTable(restore);
     if (!table)
         return;
+    table->setRequireCards({});
     restoreSeats(restore, *table);
     restoreMyHand(restore);
     event::ReConect.dispatch();

@@ -44,7 +44,7 @@ TableInfo* enterTable(const ServerMessage& message) {
     // Leaving resets the players of the previous table, so it comes before anybody is seated here.
     tables->setCurrentTable(game, room, table->getId());
     table->removeGamers();
-    table->setRequireCards({});
+    // The messages of the table are taken for it only while its room is the chosen one.
     data::TableFooterSort.set(room, game);
     return table;
 }

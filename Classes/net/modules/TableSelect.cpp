@@ -33,13 +33,14 @@ void onDataReply(const ServerMessage& reply) {
 }
 
 /// A quick join or an invitation may lead to a table that no list has shown.
-void fileIfUnknown(const ServerMessage& joined) {
+TableInfo* findOrFile(const ServerMessage& joined) {
     TableManager* const tables = TableManager::getInstance();
-    if (tables->getTable(joined.game(), joined.room(), joined.tableId()))
-        return;
+    if (TableInfo* const known = tables->getTable(joined.game(), joined.room(), joined.tableId()))
+        return known;
     TableInfo table;
     table.setId(joined.tableId());
     tables->updateTableInfo(joined.game(), joined.room(), table);
+    return tables->getTable(joined.game(), joined.room(), joined.tableId());
 }
 
 void seatGamers(const ServerMessage& joined, TableInfo& table) {
@@ -62,12 +63,12 @@ void onJoinReply(const ServerMessage& reply) {
         return event::JoinTableFail.dispatch(code);
 
     const ServerMessage joined = reply.body();
-    fileIfUnknown(joined);
-    TableInfo* const table = enterTable(joined);
+    TableInfo* const table = findOrFile(joined);
     if (!table)
         return event::JoinTableFail.dispatch(Code::Unknown);
 
     GameTypeManager::getInstance()->setType(joined.game());
+    enterTable(joined);
     table->setChip(joined.get<long long>("betCoin"));
     table->setPassword(joined.get<std::string>("password"));
     table->setTurnSeconds(joined.get<int>("timeOut"));

@@ -53,7 +53,8 @@ TEST_F(Menus, SigningOutWaitsForTheServerOrForTheLossOfIt) {
     press("btnLogout");
     EXPECT_EQ(signOuts, 1);
     EXPECT_TRUE(isWaiting());
-    server.reply(ModuleType::Author, ModuleType::Author::Logout, Code::Unknown);
+    // Any refusal closes the spinner, the one named for a failed logout as well as the unknown fault.
+    server.reply(ModuleType::Author, ModuleType::Author::Logout, Code::FailLogout);
     settle();
     EXPECT_FALSE(isWaiting());
 
