@@ -109,7 +109,7 @@ TEST_F(SamLoc, AnInstantWinFreezesTheOthers) {
     EXPECT_EQ(brightIn("botGamer/showCards"), cards("3s 3c 3d 3h 2s"));
 }
 
-TEST_F(SamLoc, TheLastPlayIsClearedAfterThreeSecondsButNeverAPlayOfTheNextHand) {
+TEST_F(SamLoc, TheTableIsClearedThreeSecondsAfterEachEndWhateverCameSince) {
     startHand();
     play(Left, "5s");
     server.play(Codes::End);
@@ -119,10 +119,11 @@ TEST_F(SamLoc, TheLastPlayIsClearedAfterThreeSecondsButNeverAPlayOfTheNextHand) 
     EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 
     server.play(Codes::End);
-    server.newGame();
+    wait(1);
+    server.play(Codes::End);
     play(Top, "6s");
-    wait(4);
-    EXPECT_EQ(cardsIn(OnTable), cards("6s"));
+    wait(2.2f);
+    EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 }
 
 TEST_F(SamLoc, AReconnectionInTheDeclarationAsksOnlyTheUndecidedAndUsesTheTimeLeftOnce) {
