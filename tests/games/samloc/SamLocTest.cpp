@@ -140,9 +140,14 @@ TEST_F(SamLoc, AReconnectionInTheDeclarationAsksOnlyTheUndecidedAndUsesTheTimeLe
 }
 
 TEST_F(SamLoc, AReconnectionInATurnOffersItWhateverMyAnswerWas) {
+    for (const int status : {1, 2}) {
+        reconnectAs(status, false);
+        EXPECT_THAT(buttons(), ElementsAre("Bỏ lượt", "Đánh")) << status;
+        EXPECT_TRUE(find("leftGamer/nodeTxtBaoSam") && !find("nodeTxtBoSam")) << status;
+    }
+    // Once the question is closed the server reports every answer; one still open belongs to the question.
     reconnectAs(0, false);
-    EXPECT_THAT(buttons(), ElementsAre("Bỏ lượt", "Đánh"));
-    EXPECT_TRUE(find("leftGamer/nodeTxtBaoSam") && !find("nodeTxtBoSam"));
+    EXPECT_THAT(buttons(), IsEmpty());
 }
 
 }  // namespace
