@@ -97,6 +97,9 @@ TEST_F(SamLoc, TheLastCardIsCalledForAllButTheDeclarerAndACallLeavesWithItsPlaye
     EXPECT_EQ(findAll("nodeTxtBaoMot"), std::vector{find("rightGamer/nodeTxtBaoMot")});
     server.leave(Right);
     EXPECT_FALSE(find("nodeTxtBaoMot"));
+    server.arrive({Right, "dung"});
+    server.newGame();
+    EXPECT_FALSE(find("rightGamer/nodeTxtBaoMot")) << "the newcomer has called nothing";
 }
 
 TEST_F(SamLoc, AnInstantWinFreezesTheOthers) {
