@@ -25,6 +25,8 @@ CardSprite* drawInto(const CardSprites& slots, Point pile, Size pileCard) {
     slot->setVisible(true);
     slot->setRotation(0);
     slot->setPosition(slot->parent()->toLocal(pile));
+    // Measured on screen, as the pile card is: the stacks lie in scaled containers, and a ratio of the slot's
+    // own box would start an opponent's card at a third of the pile card's size.
     slot->setScale(slot->scale() * (pileCard.width / slot->worldBounds().size.width));
     slot->run(flight);
     return slot;
