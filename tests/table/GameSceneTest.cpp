@@ -197,6 +197,11 @@ TEST_F(TableScene, EveryChangeOfASettingIsAnnounced) {
     }
     EXPECT_THAT(texts(), IsSupersetOf({"Bình dân - 5.000", "15s"}));
     EXPECT_TRUE(find("topGamer/lockedNode"));
+
+    // A change of no kind that the table tells leaves the labels alone.
+    changeSetting(0xFF, {{"betCoin", 7000}});
+    wait(4);
+    EXPECT_THAT(texts(), AllOf(Contains("Bình dân - 5.000"), Not(Contains(HasSubstr("7.000")))));
 }
 
 TEST_F(TableScene, TheSoundButtonSwitchesBothWays) {

@@ -158,6 +158,16 @@ TEST_F(Widgets, ACardRisesWhenSelectedAndItsCopyIsPlain) {
     EXPECT_TRUE(!card->isSelected() && card->position().y == 10);
     card->setAction(CardAction::Rest, false);
     EXPECT_EQ(std::pair(card->position().y, find("stateSprite")->opacity()), std::pair(0.0f, 0));
+
+    // Put to rest at once, a greyed card only loses its veil; put to rest slowly, it whitens as it goes.
+    const Color grey{169, 169, 169};
+    for (const bool animated : {false, true}) {
+        card->makeDisable();
+        card->setAction(CardAction::Rest, animated);
+        wait(0.1f);
+        EXPECT_EQ(std::pair(find("stateSprite")->color() == grey, find("stateSprite")->opacity()),
+                  std::pair(!animated, 0));
+    }
 }
 
 }  // namespace

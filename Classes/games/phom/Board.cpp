@@ -13,6 +13,7 @@
 namespace korvani::phom {
 
 using namespace engine;
+using seating::gamerAt;
 using seating::me;
 
 Board* Board::create() {
@@ -29,10 +30,14 @@ void Board::dealCards() {
     playCardNode_->setVisible(true);
     BoardFour::dealCards();
 
-    // Only the player who opens is dealt all ten.
-    const CardSprites stack = botGamer()->getDealCards()->getCards();
-    for (std::size_t i = me()->getCards().size(); i < stack.size(); ++i)
-        stack[i]->setVisible(false);
+    // Only the player who opens is dealt all ten; the local player sees as many come as he holds.
+    for (const auto& [position, seat] : seats_) {
+        if (gamerAt(position) != me() || !me()->isPlaying())
+            continue;
+        const CardSprites stack = seat->getDealCards()->getCards();
+        for (std::size_t i = me()->getCards().size(); i < stack.size(); ++i)
+            stack[i]->setVisible(false);
+    }
 }
 
 DialogBase* Board::openSettings(TableInfo* table) const {

@@ -10,7 +10,7 @@ inline constexpr CardStyle Style{.slots = 10, .folder = "phom", .selectMark = "P
 class Drawing {
 public:
     /// The pile's place and the size of its cards are in world space.
-    virtual void getCardFromBoard(Card card, engine::Point pile, engine::Size pileCard) = 0;
+    virtual void getCardFromBoard(Card card, engine::Point pilePoint, engine::Size pileCardSize) = 0;
 
 protected:
     ~Drawing() = default;
@@ -21,14 +21,14 @@ class DrawingHand : public OwnHand, public Drawing {
 public:
     using OwnHand::OwnHand;
 
-    void getCardFromBoard(Card card, engine::Point pile, engine::Size pileCard) override;
+    void getCardFromBoard(Card card, engine::Point pilePoint, engine::Size pileCardSize) override;
 };
 
 class DrawingStack : public DealStack, public Drawing {
 public:
     using DealStack::DealStack;
 
-    void getCardFromBoard(Card card, engine::Point pile, engine::Size pileCard) override;
+    void getCardFromBoard(Card card, engine::Point pilePoint, engine::Size pileCardSize) override;
 };
 
 using Cards = CardFamily<Style, DrawingHand, DrawingStack>;

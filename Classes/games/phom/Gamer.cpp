@@ -6,10 +6,10 @@
 
 namespace korvani::phom {
 
-void Gamer::getCardFromBoard(engine::Point pile, engine::Size pileCard) {
+void Gamer::getCardFromBoard(engine::Point pilePoint, engine::Size pileCardSize) {
     auto* cards = dynamic_cast<Drawing*>(isBottom() ? getHandCards() : getDealCards());
     if (cards && gamer())
-        cards->getCardFromBoard(gamer()->getHandleCard(), pile, pileCard);
+        cards->getCardFromBoard(gamer()->getHandleCard(), pilePoint, pileCardSize);
 }
 
 void Gamer::onAssignMember(engine::Members& members) {

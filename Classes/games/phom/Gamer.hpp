@@ -11,7 +11,7 @@ namespace korvani::phom {
 class Gamer : public TurnGamer, public FourSeats<Gamer> {
 public:
     /// Flies the card that the player has drawn into the own hand, or onto an opponent's stack.
-    void getCardFromBoard(engine::Point pile, engine::Size pileCard);
+    void getCardFromBoard(engine::Point pilePoint, engine::Size pileCardSize);
 
 private:
     void onAssignMember(engine::Members& members) override;

@@ -32,6 +32,9 @@ Board::Board()
                        {TreeTriple, InstantFanfare}},
           .instantLoser = WinnerRank::Dead,
           .highlights = {Foak, STwo},
+          .highlightsOverlap = true,
+          .fansEmptyHands = false,
+          .emptyHandLocks = false,
       }) {}
 
 Board* Board::create() {
@@ -59,19 +62,9 @@ void Board::onEnter() {
         animation(chanSamSprite_);
         burst();
     });
-    event::OnEndGame.listen(this, &Board::clearSoon);
-    event::PlayCards.listen(this, &Board::cancelClearing);
-}
-
-void Board::clearSoon() {
-    cancelClearing();
-    clearing_ =
-        run(act::sequence({act::delay(LastPlaySeconds), act::call([] { event::ClearPlayCard.dispatch(); })}));
-}
-
-void Board::cancelClearing() {
-    if (clearing_)
-        clearing_->end();
+    // Nothing cancels it: the server shows the results for longer than this before the next hand.
+    event::OnEndGame.listen(this,
+                            [this] { after(LastPlaySeconds, [] { event::ClearPlayCard.dispatch(); }); });
 }
 
 }  // namespace korvani::samloc

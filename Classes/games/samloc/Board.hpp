@@ -19,11 +19,7 @@ private:
     void onAssignMember(engine::Members& members) override;
     void onEnter() override;
 
-    void clearSoon();
-    void cancelClearing();
-
     engine::Sprite* chanSamSprite_ = nullptr;
-    engine::Ptr<engine::Action> clearing_;
 };
 
 }  // namespace korvani::samloc

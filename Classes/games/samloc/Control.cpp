@@ -18,7 +18,7 @@ void Control::invisibleGamePlayControls() {
 }
 
 void Control::resumeTurn() {
-    if (me()->isOnBaoSam())
+    if (me()->isOnBaoSam() || me()->getStatusBaoSam() == GamerInfo::SamUndecided)
         event::StartRaiseSamReconect.dispatch();
     else
         SheddingControl::resumeTurn();
@@ -53,8 +53,10 @@ void Control::onEnter() {
 }
 
 void Control::showControlForBaoSam() {
-    btnBaoSam_->setVisible(true);
-    btnHuySam_->setVisible(true);
+    for (ControlButton* button : {btnBaoSam_, btnHuySam_}) {
+        button->setEnabled(true);
+        button->setVisible(true);
+    }
 }
 
 void Control::hideControlForBaoSam() {

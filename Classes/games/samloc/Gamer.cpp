@@ -40,14 +40,18 @@ void Gamer::onEnter() {
             showAnswer(false, true);
     });
     event::StartRaiseSamReconect.listen(this, [this] {
-        showAnswer(hasAnswered(GamerInfo::SamDeclared), hasAnswered(GamerInfo::SamDeclined));
+        if (hasAnswered(GamerInfo::SamDeclared))
+            nodeTxtBaoSam_->setVisible(true);
+        else if (hasAnswered(GamerInfo::SamDeclined))
+            nodeTxtBoSam_->setVisible(true);
     });
     event::EndRaiseSam.listen(this, [this](int declarer) { showAnswer(seats(declarer), false); });
     event::PlayerBaoMot.listen(this, [this](int seat) {
         if (seats(seat))
             nodeTxtBaoMot_->setVisible(!hasAnswered(GamerInfo::SamDeclared));
     });
-    // The end of the hand does not reach an empty seat.
+    // Neither the end of the hand, which passes an empty seat by, nor a new game would take a leaver's
+    // call away: whoever sat down here next would seem to have made it.
     event::LeftTable.listen(this, [this](const GamerInfo* leaver) {
         if (seats(leaver))
             hideTexts();

@@ -176,7 +176,7 @@ void BoardFour::onDealCardsDone() {
 }
 
 void BoardFour::showSettings() {
-    if (!me()->isAdmin() || !seating::table())
+    if (!me()->isAdmin())
         return;
     if (DialogBase* dialog = openSettings(seating::table()))
         dialog->show();

@@ -37,9 +37,11 @@ void PlayArea::age() {
             card->run(
                 act::sequence({act::together({act::moveBy(FadeSeconds, Lift), act::fadeOut(FadeSeconds)}),
                                act::removeSelf()}));
-        } else if (auto* sprite = dynamic_cast<CardSprite*>(card)) {
-            sprite->makeDisable();
-            sprite->run(act::moveBy(LiftSeconds, Lift));
+        } else {
+            if (auto* sprite = dynamic_cast<CardSprite*>(card))
+                sprite->makeDisable();
+            card->stopActions();
+            card->run(act::moveBy(LiftSeconds, Lift));
         }
     }
 }

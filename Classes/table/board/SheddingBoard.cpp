@@ -93,8 +93,10 @@ void SheddingBoard::hideBanners() {
 }
 
 void SheddingBoard::refreshMyHand() {
+    const bool holdsCards = !me()->getCards().empty();
     botGamer()->setHandCards(me()->getCards());
-    botGamer()->setTouchCards(!me()->getCards().empty());
+    if (holdsCards || manner_.emptyHandLocks)
+        botGamer()->setTouchCards(holdsCards);
 }
 
 std::vector<Card> SheddingBoard::findInstantWin(const std::vector<Card>& cards) const {
@@ -111,14 +113,18 @@ std::vector<Card> SheddingBoard::findInstantWin(const std::vector<Card>& cards) 
 }
 
 std::vector<Card> SheddingBoard::findHighlights(const std::vector<Card>& cards) const {
+    std::vector<Card> joined;
     Group kept;
     for (const GroupType type : manner_.highlights) {
         for (const Group& group : Logic::getInstance()->getGroups(type, Group(cards))) {
-            if (std::ranges::none_of(group, [&](Card card) { return kept.contain(card); }))
-                kept.add(group);
+            if (!manner_.highlightsOverlap &&
+                std::ranges::any_of(group, [&](Card card) { return kept.contain(card); }))
+                continue;
+            kept.add(group);
+            std::ranges::copy(group.getCards(), std::back_inserter(joined));
         }
     }
-    return kept.getCards();
+    return joined;
 }
 
 void SheddingBoard::onPlayCards(int seat) {
@@ -177,8 +183,11 @@ void SheddingBoard::onEndGame() {
         if (!gamerAt(position) || !seat->isVisible())
             continue;
         const std::vector<Card> cards = gamerAt(position)->getCards();
+        if (cards.empty() && !manner_.fansEmptyHands)
+            continue;
         seat->showCards(cards);
-        seat->showHighLight(findHighlights(cards));
+        if (!cards.empty())
+            seat->showHighLight(findHighlights(cards));
     }
 }
 

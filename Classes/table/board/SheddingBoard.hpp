@@ -31,6 +31,12 @@ public:
         WinnerRank instantLoser;
         /// The groups that stand out among the cards left at the end, the most telling first.
         std::vector<GroupType> highlights;
+        /// Whether a group that shares a card with one before it stands out as well.
+        bool highlightsOverlap = false;
+        /// Whether a player with no cards left still gets his empty fan at the end.
+        bool fansEmptyHands = true;
+        /// Whether the own hand stops taking touches once it is empty.
+        bool emptyHandLocks = true;
     };
 
 protected:

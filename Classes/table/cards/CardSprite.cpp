@@ -73,10 +73,12 @@ private:
 
     void updateAction(bool animated) {
         stopMyAllActions();
-        if (action_ == CardAction::Rest)
-            tint(colors::White, 0, animated);
-        else
+        if (action_ != CardAction::Rest)
             tint(MarkTint, MarkOpacity, animated);
+        else if (animated)
+            tint(colors::White, 0, true);
+        else
+            overlay_->setOpacity(0);
         if (action_ != CardAction::Highlighted)
             lift(isSelected() ? RestY + Raise : RestY, animated);
     }

@@ -108,7 +108,7 @@ class GameScene::Impl final : public GameScene {
     void onSettingChanged(int code, unsigned char kind) {
         if (code != Code::Success)
             return toast(code);
-        if (!seating::table())
+        if (!seating::table() || !isAnnouncedSetting(kind))
             return;
         updateTableInfo();
         announceSetting(kind, *seating::table());

@@ -10,6 +10,10 @@
 
 namespace korvani {
 
+bool isAnnouncedSetting(unsigned char kind) {
+    return kind <= ModuleType::Table::Other::Control::Setting::Ace;
+}
+
 void announceSetting(unsigned char kind, const TableInfo& table) {
     using engine::format;
     using Setting = struct ModuleType::Table::Other::Control::Setting;

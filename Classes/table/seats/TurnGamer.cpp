@@ -78,12 +78,16 @@ void TurnGamer::onEnter() {
 }
 
 void TurnGamer::fadeDealCardsTo(float seconds, int opacity) {
+    const auto fade = [seconds, opacity](Node* node) {
+        if (seconds > 0)
+            node->run(act::fadeTo(seconds, opacity));
+        else
+            node->setOpacity(opacity);
+    };
+    fade(getDealCards());
     for (CardSprite* card : getDealCards()->getCards()) {
         card->stopActions();
-        if (seconds > 0)
-            card->run(act::fadeTo(seconds, opacity));
-        else
-            card->setOpacity(opacity);
+        fade(card);
     }
 }
 

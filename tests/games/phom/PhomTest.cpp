@@ -43,6 +43,9 @@ TEST_F(Phom, ADrawnCardFliesFromThePileToWhoeverDrewIt) {
     moved(Codes::PlayerGetCard, {Me, "me", {{"card", card("4h").getIndex()}}});
     settle();
     EXPECT_GT(gripOf(card("4h")).x, gripOf(card("Kd")).x + 40);
+    std::vector<Card> row = cardsIn(MyHand);
+    std::erase(row, card("4h"));
+    EXPECT_EQ(row, cards(Dealt)) << "the touch before the draw must not turn the row round";
     select("4h");
     EXPECT_EQ(raisedIn(MyHand), cards("5c"));
     EXPECT_THAT(cardsIn(MyHand), Contains(card("4h")).Times(1));

@@ -97,6 +97,9 @@ TEST_F(SamLoc, TheLastCardIsCalledForAllButTheDeclarerAndACallLeavesWithItsPlaye
     EXPECT_EQ(findAll("nodeTxtBaoMot"), std::vector{find("rightGamer/nodeTxtBaoMot")});
     server.leave(Right);
     EXPECT_FALSE(find("nodeTxtBaoMot"));
+    server.arrive({Right, "dung"});
+    server.newGame();
+    EXPECT_FALSE(find("rightGamer/nodeTxtBaoMot")) << "the newcomer has called nothing";
 }
 
 TEST_F(SamLoc, AnInstantWinFreezesTheOthers) {
@@ -109,7 +112,7 @@ TEST_F(SamLoc, AnInstantWinFreezesTheOthers) {
     EXPECT_EQ(brightIn("botGamer/showCards"), cards("3s 3c 3d 3h 2s"));
 }
 
-TEST_F(SamLoc, TheLastPlayIsClearedAfterThreeSecondsButNeverAPlayOfTheNextHand) {
+TEST_F(SamLoc, TheTableIsClearedThreeSecondsAfterEachEndWhateverCameSince) {
     startHand();
     play(Left, "5s");
     server.play(Codes::End);
@@ -119,10 +122,11 @@ TEST_F(SamLoc, TheLastPlayIsClearedAfterThreeSecondsButNeverAPlayOfTheNextHand) 
     EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 
     server.play(Codes::End);
-    server.newGame();
+    wait(1);
+    server.play(Codes::End);
     play(Top, "6s");
-    wait(4);
-    EXPECT_EQ(cardsIn(OnTable), cards("6s"));
+    wait(2.2f);
+    EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 }
 
 TEST_F(SamLoc, AReconnectionInTheDeclarationAsksOnlyTheUndecidedAndUsesTheTimeLeftOnce) {
@@ -139,9 +143,14 @@ TEST_F(SamLoc, AReconnectionInTheDeclarationAsksOnlyTheUndecidedAndUsesTheTimeLe
 }
 
 TEST_F(SamLoc, AReconnectionInATurnOffersItWhateverMyAnswerWas) {
+    for (const int status : {1, 2}) {
+        reconnectAs(status, false);
+        EXPECT_THAT(buttons(), ElementsAre("Bỏ lượt", "Đánh")) << status;
+        EXPECT_TRUE(find("leftGamer/nodeTxtBaoSam") && !find("nodeTxtBoSam")) << status;
+    }
+    // Once the question is closed the server reports every answer; one still open belongs to the question.
     reconnectAs(0, false);
-    EXPECT_THAT(buttons(), ElementsAre("Bỏ lượt", "Đánh"));
-    EXPECT_TRUE(find("leftGamer/nodeTxtBaoSam") && !find("nodeTxtBoSam"));
+    EXPECT_THAT(buttons(), IsEmpty());
 }
 
 }  // namespace

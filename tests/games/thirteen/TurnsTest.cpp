@@ -9,7 +9,8 @@ using Codes = struct ModuleType::Game::Thirteen;
 
 struct Turns : AtTable {
     static bool isDimmed(const std::string& seat) {
-        const bool stack = spritesIn(seat + "/dealCards").back()->opacity() == 100;
+        const bool stack = find(seat + "/dealCards")->opacity() == 100;
+        EXPECT_EQ(stack, spritesIn(seat + "/dealCards").back()->opacity() == 100) << seat;
         EXPECT_EQ(stack, find(seat + "/nameLabel")->opacity() < 200) << seat;
         return stack;
     }
