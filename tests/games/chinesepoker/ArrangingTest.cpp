@@ -200,5 +200,12 @@ TEST_F(Arranging, AnOnlookerWhoReconnectsHasNothingToArrange) {
     EXPECT_FALSE(find("timerBar"));
 }
 
+TEST_F(Arranging, AReconnectionOnceTheHandsAreComparedHasNothingToArrange) {
+    reconnectAs({1, "me", {{"binhDone", true}, {"rank", WinnerRank::First}}}, {});
+    EXPECT_FALSE(find("botGamer/handCards"));
+    EXPECT_FALSE(find("btnReRange"));
+    EXPECT_FALSE(find("timerBar"));
+}
+
 }  // namespace
 }  // namespace korvani::test
