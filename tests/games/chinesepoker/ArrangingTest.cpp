@@ -73,6 +73,19 @@ TEST_F(Arranging, ACardDroppedOnTheFeltGoesHomeAndTheFeltItselfCannotBeDragged) 
     EXPECT_THAT(sounds, IsEmpty());
 }
 
+TEST_F(Arranging, ACardDroppedOnOneThatIsStillSlidingHomeSendsThatOneHomeToo) {
+    sit();
+    deal();
+    const CardSprite* sliding = placeOf("7d");
+    const Point home = sliding->position();
+    const Point onItsHome = sliding->worldPosition();
+    drag(onItsHome, onItsHome + Point{100, 0});
+    drag(placeOf("3s")->worldPosition(), onItsHome, 0);
+    settle();
+    EXPECT_EQ(cardsAt("botGamer"), cards("7d 3s Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h"));
+    EXPECT_EQ(sliding->position(), home);
+}
+
 TEST_F(Arranging, EveryDropNamesTheRowsAgain) {
     sit();
     deal();
