@@ -1,3 +1,4 @@
+#include "Classes/games/chinesepoker/cards/CSGroup.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "engine/input/Input.hpp"
 #include "tests/games/chinesepoker/ChinesePokerTable.hpp"
@@ -176,6 +177,20 @@ TEST_F(Arranging, TimeRunningOutInMidDragSendsTheCardHomeAndSparesTheNextHand) {
     deal();
     dragCard("3s", "7d");
     EXPECT_THAT(server.takeRequests(), ElementsAre(swap("7d 3s Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h")));
+}
+
+TEST_F(Arranging, AfterADragEachRowStillLiesOverTheOneAboveIt) {
+    sit();
+    deal();
+    dragCard("3s", "Ah");
+    compare({{1, "me"}});
+    settle();
+    Words rows;
+    for (const Node* child : find("botGamer/handCards")->children()) {
+        if (dynamic_cast<const chinesepoker::CSGroup*>(child))
+            rows.push_back(child->name());
+    }
+    EXPECT_EQ(rows, (Words{"top", "mid", "bot"})) << "in the order of drawing";
 }
 
 TEST_F(Arranging, AReconnectionRestoresTheHandAndTheTimeThatWasLeft) {
