@@ -157,6 +157,21 @@ TEST_F(Arranging, EachOpponentShowsWhetherHeIsDone) {
     EXPECT_THAT(findAll("cardsState/finished"), IsEmpty());
 }
 
+TEST_F(Arranging, AnOnlookerSeesWhoTakesBackHisDone) {
+    Table table = tableOfFour();
+    table.players = {{1, "me"}, {2, "an", {{"playing", true}, {"binhDone", true}}}};
+    sit(table);
+    EXPECT_TRUE(find("leftGamer/cardsState/finished"));
+    declare(2, false);
+    EXPECT_TRUE(find("leftGamer/cardsState/arranging"));
+}
+
+TEST_F(Arranging, TheOwnSeatNeverSaysThatADonePlayerIsArranging) {
+    reconnectAs({1, "me"}, {{"playerCards", ids(Ordinary)}, {"curentPlayerIdx", 1}});
+    declare(1, true);
+    EXPECT_FALSE(find("botGamer/cardsState/arranging"));
+}
+
 TEST_F(Arranging, TimeRunningOutInMidDragSendsTheCardHomeAndSparesTheNextHand) {
     sit();
     deal();
