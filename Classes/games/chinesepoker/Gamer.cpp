@@ -74,7 +74,7 @@ void Gamer::onEnter() {
 
 void Gamer::onGamerChanged() {
     GamerNode::onGamerChanged();
-    // What the badge says changes only with the player's done.
+    // It only shows or hides here: what it says is left as it was.
     cardsState_->setVisible(isOpponentInHand() && gamer()->isDealCardsDone());
 }
 
