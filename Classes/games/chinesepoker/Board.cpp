@@ -87,23 +87,18 @@ class Board::Impl final : public Board {
     }
 
     void onNewGame() override {
-        stopComparison();
+        stopComparisons();
         resultStep_->setVisible(false);
         Board::onNewGame();
-    }
-
-    void dealCards() override {
-        // A deal that no new game has announced finds the last comparison still on the table.
-        onNewGame();
-        Board::dealCards();
     }
 
     void restore() {
         // The timer bar starts twice, and would use up the time that is left on the first of them.
         const float secondsLeft = me()->getCurrentTimeOut();
         restoreSeats();
-        // The time may have run out while the scene was opening.
-        if (!me()->isPlaying() || comparison_)
+        // An onlooker has nothing to arrange, nor has a player whose hand was compared before the scene
+        // opened, or while it did: the comparison gave him a result.
+        if (!seating::isInHand(me()))
             return;
         me()->setCurrentTimeOut(secondsLeft);
 
@@ -118,8 +113,6 @@ class Board::Impl final : public Board {
     void startComparison() {
         // After a stall both come at once, and the end of the deal would start the arranging.
         stopDeal();
-        stopComparison();
-        resultStep_->clear();
         resultStep_->setVisible(true);
         std::vector steps{act::delay(FirstRoundDelay)};
         for (const RoundType round : roundsToShow()) {
@@ -127,7 +120,7 @@ class Board::Impl final : public Board {
             steps.push_back(act::delay(RoundSeconds));
         }
         steps.push_back(act::call(returnPlayersToIdle));
-        comparison_ = run(act::sequence(steps));
+        comparisons_.emplace_back(run(act::sequence(steps)));
     }
 
     void showRound(RoundType round) {
@@ -135,13 +128,15 @@ class Board::Impl final : public Board {
         event::chinesepoker::OnCompareDetail.dispatch(round);
     }
 
-    void stopComparison() {
-        if (comparison_)
-            std::exchange(comparison_, nullptr)->end();
+    /// After a stall the next hand can come before the last round, whose end would then make its players
+    /// idle.
+    void stopComparisons() {
+        for (const Ptr<Action>& comparison : std::exchange(comparisons_, {}))
+            comparison->end();
     }
 
     ResultStep* resultStep_ = nullptr;
-    Ptr<Action> comparison_;
+    std::vector<Ptr<Action>> comparisons_;
 };
 
 Board* Board::create() {

@@ -34,7 +34,7 @@ long long chipsFor(int points) {
 void Gamer::updateState(AvatarState state) {
     GamerNode::updateState(state);
     if (state == AvatarState::Normal)
-        return updateCardsState();
+        return updateCardsState(gamer() && (gamer()->isDealCardsDone() || gamer()->isBinhDone()));
     cardsState_->setVisible(false);
     getEarnChip()->hide();
 }
@@ -63,8 +63,10 @@ void Gamer::onEnter() {
     GamerNode::onEnter();
     event::DealCardsDone.listen(this, &Gamer::onDealCardsDone);
     event::chinesepoker::OnRangeDone.listen(this, [this](const GamerInfo* gamer) {
-        if (seats(gamer) && gamer != seating::me())
-            onGamerChanged();
+        if (seats(gamer) && gamer != seating::me()) {
+            updateDealCards();
+            updateCardsState(true);
+        }
     });
     event::chinesepoker::OnCompare.listen(this, &Gamer::onCompare);
     event::chinesepoker::OnCompareDetail.listen(this, &Gamer::showRound);
@@ -72,7 +74,8 @@ void Gamer::onEnter() {
 
 void Gamer::onGamerChanged() {
     GamerNode::onGamerChanged();
-    updateCardsState();
+    // It only shows or hides here: what it says is left as it was.
+    cardsState_->setVisible(isOpponentInHand() && gamer()->isDealCardsDone());
 }
 
 void Gamer::onRestored() {
@@ -95,10 +98,14 @@ void Gamer::onDealCardsDone() {
     onGamerChanged();
 }
 
-void Gamer::updateCardsState() {
-    const bool isOpponent = seating::isInHand(gamer()) && gamer() != seating::me();
-    cardsState_->setVisible(isOpponent && (gamer()->isDealCardsDone() || gamer()->isBinhDone()));
-    if (isOpponent)
+bool Gamer::isOpponentInHand() const {
+    // Not the own seat: it does not hear the local player's done, and would go on saying he is arranging.
+    return seating::isInHand(gamer()) && gamer() != seating::me();
+}
+
+void Gamer::updateCardsState(bool shown) {
+    cardsState_->setVisible(isOpponentInHand() && shown);
+    if (isOpponentInHand())
         cardsState_->setState(gamer()->isBinhDone() ? CardsState::State::Done : CardsState::State::Arrange);
 }
 

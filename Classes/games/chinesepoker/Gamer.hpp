@@ -29,7 +29,9 @@ private:
     void onEndGame() override;
     void onDealCardsDone();
 
-    void updateCardsState();
+    bool isOpponentInHand() const;
+    /// Tells whether the player is arranging or done, when `shown` and he is an opponent still in the hand.
+    void updateCardsState(bool shown);
     bool isCompared() const;
     void onCompare();
     void showRound(RoundType round);

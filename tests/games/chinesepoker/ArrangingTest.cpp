@@ -1,3 +1,4 @@
+#include "Classes/games/chinesepoker/cards/CSGroup.hpp"
 #include "Classes/table/scene/GameScene.hpp"
 #include "engine/input/Input.hpp"
 #include "tests/games/chinesepoker/ChinesePokerTable.hpp"
@@ -73,6 +74,19 @@ TEST_F(Arranging, ACardDroppedOnTheFeltGoesHomeAndTheFeltItselfCannotBeDragged) 
     EXPECT_THAT(sounds, IsEmpty());
 }
 
+TEST_F(Arranging, ACardDroppedOnOneThatIsStillSlidingHomeSendsThatOneHomeToo) {
+    sit();
+    deal();
+    const CardSprite* sliding = placeOf("7d");
+    const Point home = sliding->position();
+    const Point onItsHome = sliding->worldPosition();
+    drag(onItsHome, onItsHome + Point{100, 0});
+    drag(placeOf("3s")->worldPosition(), onItsHome, 0);
+    settle();
+    EXPECT_EQ(cardsAt("botGamer"), cards("7d 3s Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h"));
+    EXPECT_EQ(sliding->position(), home);
+}
+
 TEST_F(Arranging, EveryDropNamesTheRowsAgain) {
     sit();
     deal();
@@ -143,6 +157,21 @@ TEST_F(Arranging, EachOpponentShowsWhetherHeIsDone) {
     EXPECT_THAT(findAll("cardsState/finished"), IsEmpty());
 }
 
+TEST_F(Arranging, AnOnlookerSeesWhoTakesBackHisDone) {
+    Table table = tableOfFour();
+    table.players = {{1, "me"}, {2, "an", {{"playing", true}, {"binhDone", true}}}};
+    sit(table);
+    EXPECT_TRUE(find("leftGamer/cardsState/finished"));
+    declare(2, false);
+    EXPECT_TRUE(find("leftGamer/cardsState/arranging"));
+}
+
+TEST_F(Arranging, TheOwnSeatNeverSaysThatADonePlayerIsArranging) {
+    reconnectAs({1, "me"}, {{"playerCards", ids(Ordinary)}, {"curentPlayerIdx", 1}});
+    declare(1, true);
+    EXPECT_FALSE(find("botGamer/cardsState/arranging"));
+}
+
 TEST_F(Arranging, TimeRunningOutInMidDragSendsTheCardHomeAndSparesTheNextHand) {
     sit();
     deal();
@@ -163,6 +192,20 @@ TEST_F(Arranging, TimeRunningOutInMidDragSendsTheCardHomeAndSparesTheNextHand) {
     deal();
     dragCard("3s", "7d");
     EXPECT_THAT(server.takeRequests(), ElementsAre(swap("7d 3s Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h")));
+}
+
+TEST_F(Arranging, AfterADragEachRowStillLiesOverTheOneAboveIt) {
+    sit();
+    deal();
+    dragCard("3s", "Ah");
+    compare({{1, "me"}});
+    settle();
+    Words rows;
+    for (const Node* child : find("botGamer/handCards")->children()) {
+        if (dynamic_cast<const chinesepoker::CSGroup*>(child))
+            rows.push_back(child->name());
+    }
+    EXPECT_EQ(rows, (Words{"top", "mid", "bot"})) << "in the order of drawing";
 }
 
 TEST_F(Arranging, AReconnectionRestoresTheHandAndTheTimeThatWasLeft) {
@@ -197,6 +240,13 @@ TEST_F(Arranging, AnOnlookerWhoReconnectsHasNothingToArrange) {
     reconnectAs({1, "me", {{"playing", false}}}, {});
     EXPECT_THAT(cardsAt("botGamer"), IsEmpty());
     EXPECT_FALSE(find("btnRangeDone"));
+    EXPECT_FALSE(find("timerBar"));
+}
+
+TEST_F(Arranging, AReconnectionOnceTheHandsAreComparedHasNothingToArrange) {
+    reconnectAs({1, "me", {{"binhDone", true}, {"rank", WinnerRank::First}}}, {});
+    EXPECT_FALSE(find("botGamer/handCards"));
+    EXPECT_FALSE(find("btnReRange"));
     EXPECT_FALSE(find("timerBar"));
 }
 

@@ -124,20 +124,17 @@ TEST_F(Comparison, ASpecialHandLiesOpenThroughoutAndAPenaltyComesAtTheEnd) {
 
 TEST_F(Comparison, OneThatIsCutShortLeavesTheNextHandAlone) {
     sit();
-    for (const bool announced : {true, false}) {
-        deal();
-        compare({{1, "me"}, {3, "binh", Rival}});
-        wait(1);
-        if (announced)
-            server.newGame();
-        deal(Rival);
-        wait(5 * RoundSeconds);
-        EXPECT_TRUE(isPlaying());
-        EXPECT_EQ(litCardsAt("botGamer"), cards(Rival));
-        EXPECT_THAT(cardsAt("topGamer"), IsEmpty());
-        EXPECT_FALSE(find("resultStep"));
-        EXPECT_FALSE(find("earnChip"));
-    }
+    deal();
+    compare({{1, "me"}, {3, "binh", Rival}});
+    wait(1);
+    server.newGame();
+    deal(Rival);
+    wait(5 * RoundSeconds);
+    EXPECT_TRUE(isPlaying());
+    EXPECT_EQ(litCardsAt("botGamer"), cards(Rival));
+    EXPECT_THAT(cardsAt("topGamer"), IsEmpty());
+    EXPECT_FALSE(find("resultStep"));
+    EXPECT_FALSE(find("earnChip"));
 
     // The top row was last seen alone, in the place of the middle one.
     compare({{3, "binh", Special, {}, WinnerRank::Win}});
@@ -158,15 +155,14 @@ TEST_F(Comparison, OneThatOvertakesTheDealLeavesNothingToArrange) {
     EXPECT_FALSE(find("topGamer/dealCards"));
 }
 
-TEST_F(Comparison, ASecondOneTakesThePlaceOfTheFirst) {
+TEST_F(Comparison, ASecondOneLeavesTheFirstToEndTheHand) {
     sit();
     deal();
     compare({{1, "me"}});
     wait(3 * RoundSeconds);
     compare({{1, "me"}});
-    wait(2 * RoundSeconds - 1);
-    EXPECT_TRUE(isPlaying());
-    EXPECT_TRUE(find("resultStep/round2"));
+    wait(RoundSeconds + 0.2f);
+    EXPECT_FALSE(isPlaying());
 }
 
 TEST_F(Comparison, RowsThatMakeNoHandAreLeftUnnamed) {

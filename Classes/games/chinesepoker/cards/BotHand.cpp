@@ -13,6 +13,8 @@ using seating::me;
 
 namespace {
 
+constexpr int LabelZOrder = 2;
+
 /// A card place, and the row it belongs to.
 struct Place {
     CSGroup* group = nullptr;
@@ -71,7 +73,7 @@ private:
         selected_ = placeAt(touch.location);
         if (!selected_)
             return Claim::None;
-        restack();
+        liftSelected();
         selected_.sprite->setAction(CardAction::Highlighted, true);
         return Claim::Shared;
     }
@@ -84,7 +86,8 @@ private:
     void onTouchEnded(const Touch& touch) override {
         if (!selected_)
             return;
-        drop(std::exchange(selected_, {}), placeAt(touch.location));
+        const Place dragged = std::exchange(selected_, {});
+        drop(dragged, placeAt(touch.location, dragged.sprite));
         me()->setCards(shownCards());
         GamePlayManager::getInstance()->submitSwap(shownCards());
         event::chinesepoker::NamingCards.dispatch();
@@ -92,9 +95,10 @@ private:
 
     void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
 
-    Place placeAt(Point world) const {
+    /// The first place whose home is under the point, other than `besides`.
+    Place placeAt(Point world, const CardSprite* besides = nullptr) const {
         for (CSGroup* group : groups()) {
-            if (CardSprite* sprite = group->getCardSpriteAt(world))
+            if (CardSprite* sprite = group->getCardSpriteAt(world, besides))
                 return {group, sprite};
         }
         return {};
@@ -102,7 +106,7 @@ private:
 
     static void drop(Place dragged, Place target) {
         const Card card = dragged.sprite->getCard();
-        if (!target || target.sprite == dragged.sprite)
+        if (!target)
             return dragged.group->changeCard(card, card);
 
         const Card other = target.sprite->getCard();
@@ -115,21 +119,26 @@ private:
         playSound(SoundId::SwapCard);
     }
 
-    /// Nothing slides here: the comparison that usually follows would stop a card on its way.
+    /// A touch that will never end here would leave its card astray, and the hand deaf to every other touch.
+    /// Nothing slides: the comparison that usually follows would stop a card on its way. Each row lies again
+    /// over the one above it, for in the small hand the row last touched would hide the ranks of the next.
     void endDrag() {
         selected_ = {};
-        restack();
-        for (CSGroup* group : groups())
+        for (CSGroup* group : groups()) {
+            group->setZOrder(static_cast<int>(group->getType()));
             group->settle();
+        }
     }
 
-    /// Each row lies over the one above it, and the selected card over all of them.
-    void restack() {
-        const int lifted = static_cast<int>(groups().size());
+    /// The selected card lies over every other card, and its row over the other rows; the row's label stays
+    /// over its cards.
+    void liftSelected() {
         for (CSGroup* group : groups())
-            group->setZOrder(group == selected_.group ? lifted : static_cast<int>(group->getType()));
-        for (CardSprite* place : getCards())
-            place->setZOrder(place == selected_.sprite ? 1 : 0);
+            group->setZOrder(0);
+        for (Node* child : selected_.group->children())
+            child->setZOrder(dynamic_cast<CardSprite*>(child) ? 0 : LabelZOrder);
+        selected_.sprite->setZOrder(1);
+        selected_.group->setZOrder(1);
     }
 
     bool touchEnabled_ = false;

@@ -44,8 +44,10 @@ CardSprite* CSGroup::getCardSprite(Card card) const {
     return found == places.end() ? nullptr : *found;
 }
 
-CardSprite* CSGroup::getCardSpriteAt(Point world) const {
+CardSprite* CSGroup::getCardSpriteAt(Point world, const CardSprite* besides) const {
     for (CardSprite* place : getCards()) {
+        if (place == besides)
+            continue;
         const Rect home{getPositionForCardSprite(place) - place->size().centre(), place->size()};
         if (home.contains(toLocal(world)))
             return place;

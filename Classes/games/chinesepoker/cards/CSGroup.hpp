@@ -27,8 +27,9 @@ public:
     /// The place that shows the card, or null.
     CardSprite* getCardSprite(Card card) const;
     bool containt(Card card) const { return getCardSprite(card) != nullptr; }
-    /// The place whose home is under the point, wherever it has been dragged meanwhile; or null.
-    CardSprite* getCardSpriteAt(engine::Point world) const;
+    /// The first place but `besides` whose home is under the point, wherever it has been dragged meanwhile;
+    /// or null.
+    CardSprite* getCardSpriteAt(engine::Point world, const CardSprite* besides = nullptr) const;
 
     /// The home of a place; the origin for a stranger.
     engine::Point getPositionForCardSprite(const CardSprite* place) const;

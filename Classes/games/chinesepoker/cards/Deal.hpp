@@ -10,6 +10,10 @@ class Deal final : public SlotCards {
 public:
     static Deal* create() { return engine::make<Deal>(); }
     Deal() : SlotCards({.slots = HandSize}) {}
+
+private:
+    /// The wave ends as its last card lands.
+    float secondsAfterWave() const override { return 0; }
 };
 
 }  // namespace korvani::chinesepoker::Cards
