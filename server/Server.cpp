@@ -36,8 +36,8 @@ void Server::onMessage(ConnectionId connection, const std::string& message) {
     if (!guard_.admits(connection, request))
         return;
 
-    const bool registers =
-        request.module == ModuleType::Author && request.action == ModuleType::Author::Register;
+    const bool isAuthor = request.module == ModuleType::Author;
+    const bool registers = isAuthor && request.action == ModuleType::Author::Register;
     if (registers && !guard_.mayRegister(connection))
         return send(connection, request.reply(Code::FailRegister));
 
@@ -46,6 +46,9 @@ void Server::onMessage(ConnectionId connection, const std::string& message) {
     const Player* after = house_.sessions().playerOn(connection);
     if (registers && after && after != before)
         guard_.noteRegistration(connection);
+    // A check that does not sign in has the client ask its player for a name.
+    if (isAuthor && request.action == ModuleType::Author::CheckRegister && !after)
+        guard_.awaitName(connection);
 }
 
 void Server::onClose(ConnectionId connection) {

@@ -1,5 +1,7 @@
 #include "server/net/Guard.hpp"
 
+#include <utility>
+
 #include "Classes/net/ModuleType.hpp"
 #include "server/accounts/Sessions.hpp"
 
@@ -22,21 +24,27 @@ Guard::Guard(const Config& config, Timeline& timeline, const Sessions& sessions,
 
 void Guard::open(ConnectionId connection, const std::string& address) {
     shares_.insert_or_assign(connection, Share{address, RequestLimit, Patience, {}});
-    watchSignIn(connection, true);
+    watchSignIn(connection, true, config_.signInSeconds);
+}
+
+void Guard::awaitName(ConnectionId connection) {
+    const auto found = shares_.find(connection);
+    if (found == shares_.end() || std::exchange(found->second.hasAwaitedName, true))
+        return;
+    watchSignIn(connection, true, config_.nameSeconds);
 }
 
 /// Looks again after the whole time, so that a connection that has signed out has that long to sign in anew.
-void Guard::watchSignIn(ConnectionId connection, bool wasSignedOut) {
+void Guard::watchSignIn(ConnectionId connection, bool wasSignedOut, long long seconds) {
     if (config_.signInSeconds == 0)
         return;
-    shares_.at(connection).signInCheck =
-        timeline_.after(static_cast<double>(config_.signInSeconds), [=, this] {
-            const bool isSignedOut = !sessions_.playerOn(connection);
-            if (isSignedOut && wasSignedOut)
-                close_(connection);
-            else
-                watchSignIn(connection, isSignedOut);
-        });
+    shares_.at(connection).signInCheck = timeline_.after(static_cast<double>(seconds), [=, this] {
+        const bool isSignedOut = !sessions_.playerOn(connection);
+        if (isSignedOut && wasSignedOut)
+            close_(connection);
+        else
+            watchSignIn(connection, isSignedOut, config_.signInSeconds);
+    });
 }
 
 bool Guard::admits(ConnectionId connection, const Request& request) {

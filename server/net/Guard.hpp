@@ -32,6 +32,10 @@ public:
     /// False for a request to drop.
     bool admits(ConnectionId connection, const Request& request);
 
+    /// The connection's player has no account, and a person is choosing a name for it. That time is given
+    /// once to each connection.
+    void awaitName(ConnectionId connection);
+
     /// An address may create only so many accounts in a while.
     bool mayRegister(ConnectionId connection);
     void noteRegistration(ConnectionId connection);
@@ -44,6 +48,7 @@ private:
         /// Each dropped request takes one of these. A connection that has none left is closed.
         RateLimit patience;
         Timer signInCheck;
+        bool hasAwaitedName = false;
     };
 
     struct Allowance {
@@ -52,7 +57,7 @@ private:
         RateLimit invitations;
     };
 
-    void watchSignIn(ConnectionId connection, bool wasSignedOut);
+    void watchSignIn(ConnectionId connection, bool wasSignedOut, long long seconds);
     RateLimit* limitFor(ConnectionId connection, const Request& request);
     bool isExempt(const std::string& address) const;
 

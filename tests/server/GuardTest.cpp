@@ -132,6 +132,24 @@ TEST_F(Guarded, AConnectionThatHasNotSignedInInTimeIsClosed) {
     EXPECT_FALSE(player.isOpen());
 }
 
+TEST_F(Guarded, ANewPlayerHasTimeToChooseAName) {
+    RawClient& silent = arrive();
+    RawClient& newcomer = arrive();
+    const engine::ValueMap identity{{"playerId", ""}, {"socialId", "id of le_chi"}, {"playerType", "Google"}};
+    advance(60);
+    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist);
+
+    advance(static_cast<double>(config.signInSeconds));
+    EXPECT_TRUE(runUntil([&] { return !silent.isOpen(); }));
+    catchUp(newcomer);
+    advance(240);
+    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist) << "no more time";
+    advance(static_cast<double>(config.nameSeconds - config.signInSeconds - 240) - 1);
+    catchUp(newcomer);
+    advance(1);
+    EXPECT_TRUE(runUntil([&] { return !newcomer.isOpen(); }));
+}
+
 TEST_F(Guarded, AMessageThatHasBegunMustArriveWholeInTime) {
     RawClient& slow = arriveSignedUp("nguyen_an");
     RawClient& idle = arriveSignedUp("tran_binh");
