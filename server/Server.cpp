@@ -5,6 +5,14 @@
 #include "Classes/net/ModuleType.hpp"
 
 namespace korvani::server {
+namespace {
+
+/// How long a stop lets the waiting results wait for the file, and then the clients read what they have been
+/// sent.
+constexpr double StoringSeconds = 10;
+constexpr double ReadingSeconds = 3;
+
+}  // namespace
 
 Server::Server(const Config& config)
     : address_(config.address),
@@ -21,6 +29,11 @@ Server::Server(const Config& config)
 std::string Server::url() const {
     const bool isIpv6 = address_.find(':') != std::string::npos;
     return "ws://" + (isIpv6 ? "[" + address_ + "]" : address_) + ":" + std::to_string(sockets_.port()) + "/";
+}
+
+void Server::stop() {
+    house_.close(StoringSeconds);
+    sockets_.settle(ReadingSeconds);
 }
 
 void Server::onOpen(ConnectionId connection, const std::string& address) {
