@@ -142,8 +142,10 @@ TEST_F(Guarded, ANewPlayerHasTimeToChooseAName) {
     advance(static_cast<double>(config.signInSeconds));
     EXPECT_TRUE(runUntil([&] { return !silent.isOpen(); }));
     catchUp(newcomer);
+
+    // Asking again gives no more time.
     advance(240);
-    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist) << "no more time";
+    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist);
     advance(static_cast<double>(config.nameSeconds - config.signInSeconds - 240) - 1);
     catchUp(newcomer);
     advance(1);
