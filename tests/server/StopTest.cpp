@@ -88,7 +88,7 @@ TEST_F(Stop, ShowsEveryResultThatIsStoredAndStoresNoOther) {
         }
         EXPECT_EQ(shown[0] > config.startingChips, isShown) << "the winner's chips";
 
-        // And then it is deaf and dumb.
+        // From then on it hears nothing and says nothing.
         const std::size_t heard = seat(2).inbox.size();
         wait(60);
         EXPECT_EQ(seat(2).ask(ModuleType::Task, ModuleType::Task::Version, {{"version", 1}}), Code::Invalid);
