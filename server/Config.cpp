@@ -28,6 +28,7 @@ const std::map<std::string, long long Config::*> Amounts = {
     {"registrations_per_address", &Config::registrationsPerAddress},
     {"registration_seconds", &Config::registrationSeconds},
     {"sign_in_seconds", &Config::signInSeconds},
+    {"name_seconds", &Config::nameSeconds},
     {"message_seconds", &Config::messageSeconds},
 };
 

@@ -43,6 +43,7 @@ struct Config {
     long long registrationsPerAddress = 0;
     long long registrationSeconds = 0;
     long long signInSeconds = 0;
+    long long nameSeconds = 0;
     long long messageSeconds = 0;
 
     /// Not in the file: `main` sizes it from the limit on open files.

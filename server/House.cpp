@@ -19,6 +19,8 @@ constexpr int route(unsigned char module, unsigned char action) {
 House::House(Config config, Outlet outlet) : outlet_(std::move(outlet)), venue_(std::move(config)) {}
 
 void House::receive(ConnectionId connection, const Request& request) {
+    if (isClosed_)
+        return;
     if (request.module == ModuleType::Author)
         return sessions_.handle(connection, request);
     if (request.module == ModuleType::Task && request.action == ModuleType::Task::Version) {
@@ -30,6 +32,22 @@ void House::receive(ConnectionId connection, const Request& request) {
         serve(*player, request);
     else
         refuseStranger(connection, request);
+}
+
+void House::disconnect(ConnectionId connection) {
+    if (!isClosed_)
+        sessions_.end(connection);
+}
+
+void House::advance(double seconds) {
+    if (!isClosed_)
+        venue_.timeline.advance(seconds);
+}
+
+void House::close(double seconds) {
+    isClosed_ = true;
+    venue_.ledger.close(seconds);
+    lobby_.showStoredResults();
 }
 
 void House::serve(Player& player, const Request& request) {

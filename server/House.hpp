@@ -13,8 +13,13 @@ public:
     House(Config config, Outlet outlet);
 
     void receive(ConnectionId connection, const Request& request);
-    void disconnect(ConnectionId connection) { sessions_.end(connection); }
-    void advance(double seconds) { venue_.timeline.advance(seconds); }
+    void disconnect(ConnectionId connection);
+    void advance(double seconds);
+
+    /// Before a stop: stores the results that wait, if the file takes them within `seconds`, and shows every
+    /// result that is stored, at once. From then on the house hears nothing, and its clock stands still, so
+    /// that it neither sends nor stores anything more.
+    void close(double seconds);
 
     Venue& venue() { return venue_; }
     Lobby& lobby() { return lobby_; }
@@ -25,6 +30,7 @@ private:
     void refuseStranger(ConnectionId connection, const Request& request);
 
     Outlet outlet_;
+    bool isClosed_ = false;
     Venue venue_;
     Lobby lobby_{venue_};
     Sessions sessions_{venue_, outlet_};

@@ -5,6 +5,14 @@
 #include "Classes/net/ModuleType.hpp"
 
 namespace korvani::server {
+namespace {
+
+/// How long a stop lets the waiting results wait for the file, and then the clients read what they have been
+/// sent.
+constexpr double StoringSeconds = 10;
+constexpr double ReadingSeconds = 3;
+
+}  // namespace
 
 Server::Server(const Config& config)
     : address_(config.address),
@@ -23,6 +31,11 @@ std::string Server::url() const {
     return "ws://" + (isIpv6 ? "[" + address_ + "]" : address_) + ":" + std::to_string(sockets_.port()) + "/";
 }
 
+void Server::stop() {
+    house_.close(StoringSeconds);
+    sockets_.settle(ReadingSeconds);
+}
+
 void Server::onOpen(ConnectionId connection, const std::string& address) {
     guard_.open(connection, address);
 }
@@ -36,8 +49,8 @@ void Server::onMessage(ConnectionId connection, const std::string& message) {
     if (!guard_.admits(connection, request))
         return;
 
-    const bool registers =
-        request.module == ModuleType::Author && request.action == ModuleType::Author::Register;
+    const bool isAuthor = request.module == ModuleType::Author;
+    const bool registers = isAuthor && request.action == ModuleType::Author::Register;
     if (registers && !guard_.mayRegister(connection))
         return send(connection, request.reply(Code::FailRegister));
 
@@ -46,6 +59,9 @@ void Server::onMessage(ConnectionId connection, const std::string& message) {
     const Player* after = house_.sessions().playerOn(connection);
     if (registers && after && after != before)
         guard_.noteRegistration(connection);
+    // A check that does not sign in has the client ask its player for a name.
+    if (isAuthor && request.action == ModuleType::Author::CheckRegister && !after)
+        guard_.awaitName(connection);
 }
 
 void Server::onClose(ConnectionId connection) {

@@ -20,6 +20,10 @@ public:
     /// What a client connects to.
     std::string url() const;
 
+    /// Before the end: shows the players every result that is stored, and gives their clients a moment to
+    /// read it and all else they have been sent. It takes 15 seconds at most.
+    void stop();
+
 private:
     void onOpen(ConnectionId connection, const std::string& address) override;
     void onMessage(ConnectionId connection, const std::string& message) override;

@@ -82,6 +82,7 @@ void serve(const Config& config) {
         server.house().advance(now - before);
         before = now;
     }
+    server.stop();
 }
 
 }  // namespace

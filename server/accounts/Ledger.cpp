@@ -1,6 +1,7 @@
 #include "server/accounts/Ledger.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/base/Log.hpp"
@@ -13,19 +14,32 @@ namespace {
 constexpr double FirstRetrySeconds = 0.25;
 constexpr double LongestRetrySeconds = 2;
 
-/// At the end there is nothing left to keep waiting.
-constexpr int PatienceAtTheEnd = 10'000;
-
 }  // namespace
 
 Ledger::~Ledger() {
-    retry_.cancel();
-    roster_.setPatience(PatienceAtTheEnd);
-    while (!entries_.empty() && roster_.storeHand(entries_.front().outcomes))
-        entries_.pop_front();
     if (!entries_.empty())
         engine::log::warning("database: the results of " + std::to_string(entries_.size()) +
-                             " hands could not be stored");
+                             " hands were neither stored nor shown");
+}
+
+void Ledger::close(double seconds) {
+    using namespace std::chrono;
+    retry_.cancel();
+    const auto deadline = steady_clock::now() + duration<double>(seconds);
+    const auto patience = [&] { return duration_cast<milliseconds>(deadline - steady_clock::now()).count(); };
+    while (!entries_.empty() && patience() > 0) {
+        roster_.setPatience(static_cast<int>(patience()));
+        if (!roster_.storeHand(entries_.front().outcomes))
+            break;
+        const std::function<void()> onStored = std::move(entries_.front().onStored);
+        entries_.pop_front();
+        if (onStored)
+            onStored();
+    }
+    if (!entries_.empty())
+        engine::log::warning("database: the results of " + std::to_string(entries_.size()) +
+                             " hands could not be stored, and are not shown");
+    entries_.clear();
 }
 
 void Ledger::record(std::vector<Roster::Outcome> outcomes, std::function<void()> onStored) {

@@ -17,11 +17,15 @@ public:
     Ledger(Roster& roster, Timeline& timeline) : roster_(roster), timeline_(timeline) {}
     Ledger(const Ledger&) = delete;
 
-    /// Gives what is still waiting one last, patient try.
+    /// Whatever still waits then is lost: it has not been shown either.
     ~Ledger();
 
     /// `onStored` runs once the result is on disk, which is when it may be shown to anybody.
     void record(std::vector<Roster::Outcome> outcomes, std::function<void()> onStored);
+
+    /// Gives what waits one last try, which may wait `seconds` of real time in all for the file. What is not
+    /// stored then is given up, so that no result reaches the disk that nobody is shown.
+    void close(double seconds);
 
     /// The results that are not on disk yet.
     std::size_t waiting() const { return entries_.size(); }

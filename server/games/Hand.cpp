@@ -114,6 +114,11 @@ void Hand::resume(const Player& player) {
         onResume(*entrant);
 }
 
+void Hand::showStoredResult() {
+    hasPaused_ = true;
+    showResultIfDue();
+}
+
 engine::ValueMap Hand::result(const Entrant& entrant) const {
     return {{"cards", idsOf(entrant.cards)}};
 }

@@ -61,6 +61,9 @@ public:
     engine::ValueMap restoreState(const Player& player) const;
     void resume(const Player& player);
 
+    /// The server is stopping: a result that is stored is shown now, without waiting for its pause.
+    void showStoredResult();
+
 protected:
     explicit Hand(Table& table);
 

@@ -7,6 +7,7 @@
 #include "Classes/net/Code.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "server/Venue.hpp"
+#include "server/games/Hand.hpp"
 #include "server/games/Terms.hpp"
 
 namespace korvani::server {
@@ -115,6 +116,15 @@ void Lobby::sendInvitation(const Player& inviter, Player& guest) {
                             {{"betCoin", table.settings().bet},
                              {"password", table.settings().password},
                              {"invitePlayer", inviter.describe()}}));
+}
+
+void Lobby::showStoredResults() {
+    for (Room& room : rooms_) {
+        for (const std::unique_ptr<Table>& table : room.tables) {
+            if (Hand* hand = table->hand())
+                hand->showStoredResult();
+        }
+    }
 }
 
 const Room* Lobby::roomOf(const Request& request) const {

@@ -22,6 +22,9 @@ public:
     /// To the table at which `inviter` sits. It carries the password.
     static void sendInvitation(const Player& inviter, Player& guest);
 
+    /// The server is stopping: each stored result that waits for its pause is shown now.
+    void showStoredResults();
+
 private:
     const Room* roomOf(const Request& request) const;
     Room* roomOf(const Request& request);

@@ -1,5 +1,7 @@
 #include "server/net/Guard.hpp"
 
+#include <utility>
+
 #include "Classes/net/ModuleType.hpp"
 #include "server/accounts/Sessions.hpp"
 
@@ -21,23 +23,28 @@ Guard::Guard(const Config& config, Timeline& timeline, const Sessions& sessions,
     : config_(config), timeline_(timeline), sessions_(sessions), close_(std::move(close)) {}
 
 void Guard::open(ConnectionId connection, const std::string& address) {
-    shares_.insert_or_assign(
-        connection, Share{address, RequestLimit, ChatLimit, ThrowLimit, InvitationLimit, Patience, {}});
-    watchSignIn(connection, true);
+    shares_.insert_or_assign(connection, Share{address, RequestLimit, Patience, {}});
+    watchSignIn(connection, true, config_.signInSeconds);
+}
+
+void Guard::awaitName(ConnectionId connection) {
+    const auto found = shares_.find(connection);
+    if (found == shares_.end() || std::exchange(found->second.hasAwaitedName, true))
+        return;
+    watchSignIn(connection, true, config_.nameSeconds);
 }
 
 /// Looks again after the whole time, so that a connection that has signed out has that long to sign in anew.
-void Guard::watchSignIn(ConnectionId connection, bool wasSignedOut) {
+void Guard::watchSignIn(ConnectionId connection, bool wasSignedOut, long long seconds) {
     if (config_.signInSeconds == 0)
         return;
-    shares_.at(connection).signInCheck =
-        timeline_.after(static_cast<double>(config_.signInSeconds), [=, this] {
-            const bool isSignedOut = !sessions_.playerOn(connection);
-            if (isSignedOut && wasSignedOut)
-                close_(connection);
-            else
-                watchSignIn(connection, isSignedOut);
-        });
+    shares_.at(connection).signInCheck = timeline_.after(static_cast<double>(seconds), [=, this] {
+        const bool isSignedOut = !sessions_.playerOn(connection);
+        if (isSignedOut && wasSignedOut)
+            close_(connection);
+        else
+            watchSignIn(connection, isSignedOut, config_.signInSeconds);
+    });
 }
 
 bool Guard::admits(ConnectionId connection, const Request& request) {
@@ -46,7 +53,7 @@ bool Guard::admits(ConnectionId connection, const Request& request) {
         return true;
     Share& share = found->second;
     const double now = timeline_.now();
-    RateLimit* const particular = limitFor(share, request);
+    RateLimit* const particular = limitFor(connection, request);
     if (share.requests.allows(now) && (!particular || particular->allows(now)))
         return true;
     if (!share.patience.allows(now))
@@ -70,15 +77,22 @@ void Guard::noteRegistration(ConnectionId connection) {
     registrations_[found->second.address].push_back(timeline_.now());
 }
 
-RateLimit* Guard::limitFor(Share& share, const Request& request) const {
+/// Before the sign-in these requests reach nobody, so only the general share counts them.
+RateLimit* Guard::limitFor(ConnectionId connection, const Request& request) {
     using namespace ModuleType;
+    const Player* player = sessions_.playerOn(connection);
+    RateLimit Allowance::*kind = nullptr;
     if (request.module == ModuleType::Chat && request.action == Chat::Send)
-        return &share.chat;
-    if (request.module == ModuleType::Chat && request.action == Chat::Throw)
-        return &share.throws;
-    if (request.module == Invite && request.action == Invite::Send)
-        return &share.invitations;
-    return nullptr;
+        kind = &Allowance::chat;
+    else if (request.module == ModuleType::Chat && request.action == Chat::Throw)
+        kind = &Allowance::throws;
+    else if (request.module == Invite && request.action == Invite::Send)
+        kind = &Allowance::invitations;
+    if (!kind || !player)
+        return nullptr;
+    Allowance& allowance =
+        allowances_.try_emplace(player, Allowance{ChatLimit, ThrowLimit, InvitationLimit}).first->second;
+    return &(allowance.*kind);
 }
 
 bool Guard::isExempt(const std::string& address) const {

@@ -9,6 +9,7 @@
 #include "platform/SettingsFile.hpp"
 #include "server/Server.hpp"
 #include "server/table/Table.hpp"
+#include "tests/server/HouseFixture.hpp"
 #include "tests/support/LoopbackPeer.hpp"
 #include "tests/support/RawClient.hpp"
 
@@ -80,6 +81,11 @@ protected:
         });
     }
 
+    /// Returns once the client has heard all that the server sent it before, which answers it in order.
+    void catchUp(RawClient& client) {
+        EXPECT_EQ(ask(client, ModuleType::Task, ModuleType::Task::Version, {{"version", 1}}), Code::Success);
+    }
+
     /// Runs until nothing has moved for a while.
     void settle() {
         std::uint64_t traffic = 0;
@@ -124,6 +130,26 @@ TEST_F(Guarded, AConnectionThatHasNotSignedInInTimeIsClosed) {
     EXPECT_TRUE(player.isOpen());
     advance(static_cast<double>(config.signInSeconds));
     EXPECT_FALSE(player.isOpen());
+}
+
+TEST_F(Guarded, ANewPlayerHasTimeToChooseAName) {
+    RawClient& silent = arrive();
+    RawClient& newcomer = arrive();
+    const engine::ValueMap identity{{"playerId", ""}, {"socialId", "id of le_chi"}, {"playerType", "Google"}};
+    advance(60);
+    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist);
+
+    advance(static_cast<double>(config.signInSeconds));
+    EXPECT_TRUE(runUntil([&] { return !silent.isOpen(); }));
+    catchUp(newcomer);
+
+    // Asking again gives no more time.
+    advance(240);
+    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist);
+    advance(static_cast<double>(config.nameSeconds - config.signInSeconds - 240) - 1);
+    catchUp(newcomer);
+    advance(1);
+    EXPECT_TRUE(runUntil([&] { return !newcomer.isOpen(); }));
 }
 
 TEST_F(Guarded, AMessageThatHasBegunMustArriveWholeInTime) {
@@ -205,6 +231,8 @@ TEST_F(Guarded, AChatFloodIsDroppedAndItsSenderClosedWhileTheTableMatesPlayOn) {
         EXPECT_EQ(ask(*client, ModuleType::Table::Select, ModuleType::Table::Select::Join,
                       joined(table.address(), {{"password", ""}})),
                   Code::Success);
+    // Until the table has opened on their screens, the table keeps their frames.
+    advance(2);
 
     mate.isReading = false;
     const std::string line =
@@ -214,14 +242,11 @@ TEST_F(Guarded, AChatFloodIsDroppedAndItsSenderClosedWhileTheTableMatesPlayOn) {
         server().sockets().poll(0);
         flooder.pump();
     }
-    settle();
-    EXPECT_FALSE(flooder.isOpen());
-    EXPECT_TRUE(mate.isOpen());
+    EXPECT_TRUE(runUntil([&] { return !flooder.isOpen(); }));
 
     mate.isReading = true;
-    settle();
-    EXPECT_TRUE(mate.isOpen());
-    EXPECT_LE(mate.heardOf(Chat, Chat::Send).size(), 5u) << "only the first lines reached the table";
+    catchUp(mate);
+    EXPECT_EQ(mate.heardOf(Chat, Chat::Send).size(), 5u) << "only the first lines reached the table";
 
     advance(10);
     mate.send(Chat, Chat::Send, joined(table.address(), {{"message", "MESSAGE:EMOTION:3"}}));
@@ -266,6 +291,83 @@ TEST_F(Guarded, EachKindOfRequestHasItsShareAndTheRestIsDropped) {
         EXPECT_EQ(hearer.heardOf(module, heardEvent).size() - before, share);
         EXPECT_TRUE(sender.isOpen()) << "a burst is no flood";
         advance(60);
+    }
+}
+
+/// The guard of a house without sockets, asked about each request as the server would before the house hears
+/// it.
+class Shares : public HouseFixture {
+protected:
+    /// The requests that have a share of their own, and how fast it comes back.
+    struct Kind {
+        const char* name;
+        unsigned char module;
+        unsigned char action;
+        int atOnce;
+        double seconds;
+    };
+    static constexpr Kind Kinds[] = {
+        {"chat", Chat, Chat::Send, 5, 2},
+        {"throw", Chat, Chat::Throw, 3, 2},
+        {"invitation", ModuleType::Invite, ModuleType::Invite::Send, 3, 5},
+    };
+
+    Client& arrive(const std::string& name) {
+        Client& client = connect(name);
+        guard.open(client.connection, "198.51.100.7");
+        return client;
+    }
+
+    Client& arriveSignedUp(const std::string& name) {
+        Client& client = arrive(name);
+        EXPECT_EQ(client.signIn(ModuleType::Author::Register), Code::Success);
+        return client;
+    }
+
+    /// How many of that many requests at once pass.
+    int passing(const Client& client, const Kind& kind, int count = 1) {
+        int passed = 0;
+        for (int sent = 0; sent < count; ++sent)
+            passed += guard.admits(client.connection, {kind.module, kind.action, "{}"});
+        return passed;
+    }
+
+    Guard guard{house->venue().config, house->venue().timeline, house->sessions(),
+                [this](ConnectionId connection) { closed.push_back(connection); }};
+    std::vector<ConnectionId> closed;
+};
+
+TEST_F(Shares, EachShareComesBackAtItsOwnRate) {
+    for (const Kind& kind : Kinds) {
+        SCOPED_TRACE(kind.name);
+        const Client& player = arriveSignedUp(std::string("an_") + kind.name);
+        EXPECT_EQ(passing(player, kind, 2 * kind.atOnce), kind.atOnce);
+
+        // One request every half second for 41 seconds.
+        constexpr double Step = 0.5;
+        constexpr int Steps = 82;
+        int passed = 0;
+        for (int step = 0; step < Steps; ++step) {
+            wait(Step);
+            passed += passing(player, kind);
+        }
+        EXPECT_EQ(passed, static_cast<int>(Steps * Step / kind.seconds));
+    }
+    EXPECT_THAT(closed, testing::IsEmpty());
+}
+
+TEST_F(Shares, SigningInAgainBuysNoMore) {
+    for (const Kind& kind : Kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string name = std::string("an_") + kind.name;
+        EXPECT_EQ(passing(arriveSignedUp(name), kind, kind.atOnce), kind.atOnce);
+        for (int again = 0; again < 3; ++again) {
+            Client& reconnected = arrive(name);
+            EXPECT_EQ(reconnected.signIn(ModuleType::Author::Login), Code::Success);
+            EXPECT_EQ(passing(reconnected, kind, kind.atOnce), 0);
+        }
+        EXPECT_EQ(passing(arriveSignedUp(std::string("binh_") + kind.name), kind, kind.atOnce), kind.atOnce)
+            << "his own share";
     }
 }
 
