@@ -1,5 +1,7 @@
 #include "Classes/lobby/scenes/LoginScene.hpp"
 
+#include <algorithm>
+
 #include "Classes/app/services/AdsUtils.hpp"
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/app/services/GameUtils.hpp"
@@ -117,10 +119,18 @@ void onServerResult(int code, const std::string& player) {
     }
 }
 
-/// A quick refusal of a name finds the dialog that sent it still sliding out.
+/// The dialog that will be on top once those sliding out have gone, or null.
+zk::ZKDialog* staysOnTop() {
+    const auto dialogs = zk::ZKDialogManager::getInstance()->getDialogs();
+    const auto staying = std::ranges::find_if(dialogs.rbegin(), dialogs.rend(),
+                                              [](const zk::ZKDialog* dialog) { return !dialog->isHiding(); });
+    return staying == dialogs.rend() ? nullptr : *staying;
+}
+
+/// A quick refusal of a name finds the dialog that sent it still sliding out, and a name asked for again
+/// after a lost connection finds the notices of that loss on their way out over the one being typed.
 void askForUsername() {
-    const auto* top = dynamic_cast<RegisterDialog*>(zk::ZKDialogManager::getInstance()->getCurrentDialog());
-    if (!top || top->isHiding())
+    if (!dynamic_cast<RegisterDialog*>(staysOnTop()))
         RegisterDialog::openDialog()->show();
 }
 
