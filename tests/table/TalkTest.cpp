@@ -49,23 +49,29 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
     }
 }
 
-TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
+TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTable) {
     sit();
     deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
+    play(Left, "3c 3d");
+    play(Top, "4c 4d");
     giveTurn(Me);
     notice(Chat::Send, {{"playerIdx", Me}, {"message", "MESSAGE:CHATTEXT:1"}});
     wait(0.5f);
+    screenshot("zz-bubble");
     const auto* bubble = find<engine::Sprite>("textBg");
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
     const engine::Rect box = bubble->worldBounds();
-    const float width = engine::windowSize().width;
-    EXPECT_GT(box.centre().x, width / 3);
-    EXPECT_LT(box.centre().x, 2 * width / 3);
-    for (const char* neighbour : {"btnFire", "btnPassTurn", "timerNode", "chatTextButton"})
+    for (const char* neighbour :
+         {"btnFire", "btnPassTurn", "timerNode", "chatTextButton", "leftGamer/normalNode"})
         EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
-    for (const CardSprite* card : test::spritesIn(test::MyHand))
-        EXPECT_FALSE(box.overlaps(card->worldBounds()));
+    const auto hand = test::spritesIn(test::MyHand);
+    const auto table = test::spritesIn(test::OnTable);
+    ASSERT_EQ(table.size(), 4);
+    for (const auto& cards : {hand, table}) {
+        for (const CardSprite* card : cards)
+            EXPECT_FALSE(box.overlaps(card->worldBounds()));
+    }
 }
 
 TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
