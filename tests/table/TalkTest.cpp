@@ -145,5 +145,13 @@ TEST_F(Talk, AFreeSeatAsksWhomToInviteAtMostOnceASecond) {
                 ElementsAre(testing::Field(&test::Request::module, ModuleType::Invite)));
 }
 
+TEST_F(Talk, TheInviteDialogLeavesTheChipCounterInSight) {
+    sit({.players = {{1, "me"}}});
+    tap("leftGamer/btnAdd");
+    settle();
+    ASSERT_TRUE(find<DialogBase>());
+    EXPECT_FALSE(find("btnClose")->worldBounds().overlaps(find("btnChip")->worldBounds()));
+}
+
 }  // namespace
 }  // namespace korvani

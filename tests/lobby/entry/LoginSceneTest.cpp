@@ -41,6 +41,14 @@ TEST_F(Login, EachButtonSignsInWithItsOwnAccountAndSuccessOpensTheHomeScreen) {
     EXPECT_EQ(AccountManager::getInstance()->getGamerInfo()->getUserName(), "lan_anh");
 }
 
+TEST_F(Login, TheScreenNamesEveryGameThatCanBePlayed) {
+    walkToLogin();
+    const std::string said = testing::PrintToString(texts());
+    for (const GameType game :
+         {GameType::Thirteen, GameType::ThirteenCounter, GameType::ChinesePoker, GameType::SamLoc})
+        EXPECT_THAT(said, HasSubstr(GameTypeHelper::getShortGameNameByType(game)));
+}
+
 TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
     walkToLogin();
     tap("btnFacebook");
