@@ -67,9 +67,16 @@ void requestTablesOnce() {
         TableManager::getInstance()->requestData(GameTypeManager::getInstance()->getType(), room);
 }
 
+/// The wait that the server told of when it answered, less the time since.
+int secondsToNextGift() {
+    const int told = TaskManager::getInstance()->getDailyRemainTime();
+    const long long since = TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / 1'000'000;
+    return told > 0 ? static_cast<int>(std::max<long long>(told - since, 0)) : told;
+}
+
 void announceDailyGift() {
     TaskManager* tasks = TaskManager::getInstance();
-    event::DailyGiftRecieve.dispatch(tasks->getDailyChip(), tasks->getDailyRemainTime());
+    event::DailyGiftRecieve.dispatch(tasks->getDailyChip(), secondsToNextGift());
     tasks->setDailyChip(0);
     tasks->setDailyRemainTime(0);
 }

@@ -10,11 +10,13 @@
 #include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/model/AccountManager.hpp"
+#include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/NetworkManager.hpp"
 #include "Classes/net/SocketClient.hpp"
+#include "Classes/net/TaskManager.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
@@ -85,10 +87,18 @@ void onServerConnected() {
         server->checkRegister();
 }
 
+/// What the server told of the daily gift was of the account signed in before, which may not be the next.
+void forgetDailyGift() {
+    TaskManager::getInstance()->setDailyChip(0);
+    TaskManager::getInstance()->setDailyRemainTime(0);
+    data::RemainGiftTime.set(data::GiftTimeUnknown);
+}
+
 void signIn(AccountType type) {
     playSound(SoundId::ButtonClick);
     AnalyticHandler::getInstance()->logSocial(AccountUtils::getName(type), "Click", "");
     forgetGameIdentity();
+    forgetDailyGift();
     LoginNativeManager::getInstance()->login(type);
 }
 

@@ -43,10 +43,9 @@ TEST_F(Login, EachButtonSignsInWithItsOwnAccountAndSuccessOpensTheHomeScreen) {
 
 TEST_F(Login, TheScreenNamesEveryGameThatCanBePlayed) {
     walkToLogin();
-    const std::string said = testing::PrintToString(texts());
     for (const GameType game :
          {GameType::Thirteen, GameType::ThirteenCounter, GameType::ChinesePoker, GameType::SamLoc})
-        EXPECT_THAT(said, HasSubstr(GameTypeHelper::getShortGameNameByType(game)));
+        EXPECT_THAT(texts(), Contains(HasSubstr(GameTypeHelper::getShortGameNameByType(game))));
 }
 
 TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
