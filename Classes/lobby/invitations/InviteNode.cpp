@@ -67,9 +67,10 @@ private:
             setVisible(clear);
         if (!clear || leaving_)
             return;
-        if (std::exchange(shownFor_, shownFor_ + seconds) == 0)
+        if (shownFor_ == 0)
             run(act::moveTo(SlideSeconds, {}));
-        else if (shownFor_ >= SlideSeconds + StaySeconds)
+        shownFor_ += seconds;
+        if (shownFor_ >= SlideSeconds + StaySeconds)
             leave();
     }
 

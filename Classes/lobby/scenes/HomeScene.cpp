@@ -1,5 +1,7 @@
 #include "Classes/lobby/scenes/HomeScene.hpp"
 
+#include <algorithm>
+
 #include "Classes/app/services/AdsUtils.hpp"
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/app/services/GameUtils.hpp"
@@ -70,7 +72,8 @@ void requestTablesOnce() {
 /// The wait that the server told of when it answered, less the time since.
 int secondsToNextGift() {
     const int told = TaskManager::getInstance()->getDailyRemainTime();
-    const long long since = TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / 1'000'000;
+    constexpr long long Microseconds = 1'000'000;
+    const long long since = TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / Microseconds;
     return told > 0 ? static_cast<int>(std::max<long long>(told - since, 0)) : told;
 }
 
