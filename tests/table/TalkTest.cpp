@@ -49,7 +49,7 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
     }
 }
 
-TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTable) {
+TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTable) {
     sit();
     deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
     play(Left, "3c 3d");
@@ -57,7 +57,6 @@ TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTab
     giveTurn(Me);
     notice(Chat::Send, {{"playerIdx", Me}, {"message", "MESSAGE:CHATTEXT:1"}});
     wait(0.5f);
-    screenshot("zz-bubble");
     const auto* bubble = find<engine::Sprite>("textBg");
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
@@ -72,6 +71,7 @@ TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTab
         for (const CardSprite* card : cards)
             EXPECT_FALSE(box.overlaps(card->worldBounds()));
     }
+    EXPECT_LT(box.bottom() - hand.front()->worldBounds().top(), 8) << "just above the own hand";
 }
 
 TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
