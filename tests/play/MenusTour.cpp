@@ -44,7 +44,9 @@ TEST_F(MenusTour, TheDailyGiftAndAVideoBringChips) {
     wait(1.4f);
     screenshot("daily-gift");
     EXPECT_TRUE(sees("10.000"));
+    EXPECT_TRUE(sees("Bạn đã nhận lộc hôm nay")) << "the first visit home took it";
     press("btnGet");
+    expectChips(110'000);
 
     press("chipButton");
     screenshot("free-chips");

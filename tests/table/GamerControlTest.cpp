@@ -29,6 +29,21 @@ TEST_F(ControlBar, AGuestGetsReadyOncePerDoubleTapAndMayTakeItBack) {
     EXPECT_THAT(buttons(), ElementsAre("Bắt đầu"));
 }
 
+TEST_F(ControlBar, TheHandThatPointsAtReadyWaitsUnseenWhileAChatPanelIsOpen) {
+    for (const GameType game : {GameType::Thirteen, GameType::ChinesePoker}) {
+        sit({.game = game, .players = {{1, "an"}, {2, "me"}}});
+        for (const char* picker : {"chatTextButton/btn", "emotionButton/btn"}) {
+            tap(picker);
+            wait(1);
+            EXPECT_TRUE(find("detail"));
+            EXPECT_FALSE(find("handSprite")) << picker;
+            tap(picker);
+            settle();
+            EXPECT_TRUE(find("btnReady") && find("handSprite")) << picker;
+        }
+    }
+}
+
 TEST_F(ControlBar, TheHostBeginsAndSetsUpOnlyBetweenHands) {
     sit();
     server.setReady(Left);

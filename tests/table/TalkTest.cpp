@@ -49,9 +49,11 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
     }
 }
 
-TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
+TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTable) {
     sit();
     deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
+    play(Left, "3c 3d");
+    play(Top, "4c 4d");
     giveTurn(Me);
     notice(Chat::Send, {{"playerIdx", Me}, {"message", "MESSAGE:CHATTEXT:1"}});
     wait(0.5f);
@@ -59,13 +61,17 @@ TEST_F(Talk, TheOwnLineRisesFromTheOwnHandClearOfTheButtons) {
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
     const engine::Rect box = bubble->worldBounds();
-    const float width = engine::windowSize().width;
-    EXPECT_GT(box.centre().x, width / 3);
-    EXPECT_LT(box.centre().x, 2 * width / 3);
-    for (const char* neighbour : {"btnFire", "btnPassTurn", "timerNode", "chatTextButton"})
+    for (const char* neighbour :
+         {"btnFire", "btnPassTurn", "timerNode", "chatTextButton", "leftGamer/normalNode"})
         EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
-    for (const CardSprite* card : test::spritesIn(test::MyHand))
-        EXPECT_FALSE(box.overlaps(card->worldBounds()));
+    const auto hand = test::spritesIn(test::MyHand);
+    const auto table = test::spritesIn(test::OnTable);
+    ASSERT_EQ(table.size(), 4);
+    for (const auto& cards : {hand, table}) {
+        for (const CardSprite* card : cards)
+            EXPECT_FALSE(box.overlaps(card->worldBounds()));
+    }
+    EXPECT_LT(box.bottom() - hand.front()->worldBounds().top(), 8) << "just above the own hand";
 }
 
 TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
@@ -137,6 +143,14 @@ TEST_F(Talk, AFreeSeatAsksWhomToInviteAtMostOnceASecond) {
     EXPECT_FALSE(find<DialogBase>());
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(testing::Field(&test::Request::module, ModuleType::Invite)));
+}
+
+TEST_F(Talk, TheInviteDialogLeavesTheChipCounterInSight) {
+    sit({.players = {{1, "me"}}});
+    tap("leftGamer/btnAdd");
+    settle();
+    ASSERT_TRUE(find<DialogBase>());
+    EXPECT_FALSE(find("btnClose")->worldBounds().overlaps(find("btnChip")->worldBounds()));
 }
 
 }  // namespace

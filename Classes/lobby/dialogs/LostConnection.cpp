@@ -4,6 +4,7 @@
 
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
+#include "Classes/model/Events.hpp"
 #include "Classes/net/NetworkManager.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "engine/base/MainLoop.hpp"
@@ -35,6 +36,8 @@ void offerToSignInAgain() {
     notice->setVisible(NotifyDialog::Button::Retry, [](DialogBase* dialog) {
         dialog->hideThen([] { LoginScene::openScene(false, true)->runScene(true); });
     });
+    // A connection opened again from the login screen leaves it nothing to offer.
+    event::ServerConected.listen(notice, [notice] { notice->hide(); });
     notice->keepUntilExit(Subscription([] { mainloop::post(repeatIfStillCutOff); }));
     notice->show();
 }

@@ -33,7 +33,7 @@ public:
         table_ = {game, room, tableId, password};
 
         setPosition(outOfSight());
-        run(act::sequence({act::moveTo(SlideSeconds, {}), act::delay(StaySeconds), slideOut()}));
+        setVisible(false);
         startUpdates();
     }
 
@@ -59,16 +59,33 @@ private:
     }
 
     /// A dialog comes before the banner, which would run under it: the banner stands aside meanwhile, and
-    /// its time runs on.
-    void update(float) override {
+    /// its time stands still, so that it comes in, or comes back, for the rest of it once the dialog has
+    /// gone.
+    void update(float seconds) override {
         const bool clear = !zk::ZKDialogManager::getInstance()->getCurrentDialog();
         if (isVisible() != clear)
             setVisible(clear);
+        if (!clear || leaving_)
+            return;
+        if (shownFor_ == 0)
+            run(act::moveTo(SlideSeconds, {}));
+        shownFor_ += seconds;
+        if (shownFor_ >= SlideSeconds + StaySeconds)
+            leave();
     }
 
-    /// The buttons that the banner covers are out of reach.
+    /// The buttons that the banner covers are out of reach, also while it slides away from a finger that
+    /// was on its way to one of its own.
     Claim onTouchBegan(const Touch& touch) override {
-        return contains(touch.location) ? Claim::Swallow : Claim::None;
+        const bool covers = leaving_ ? restingArea().contains(touch.location) : contains(touch.location);
+        return covers ? Claim::Swallow : Claim::None;
+    }
+
+    /// Where the banner stands once it has come in.
+    Rect restingArea() const {
+        Rect area = worldBounds();
+        area.origin = area.origin + parent()->toWorld({}) - parent()->toWorld(position());
+        return area;
     }
 
     void accept() {
@@ -78,13 +95,15 @@ private:
 
     void dismiss() {
         stopActions();
-        run(slideOut());
+        leave();
+    }
+
+    void leave() {
+        leaving_ = true;
+        run(act::sequence({act::moveTo(SlideSeconds, outOfSight()), act::removeSelf()}));
     }
 
     Point outOfSight() const { return {0, size().height}; }
-    Action* slideOut() const {
-        return act::sequence({act::moveTo(SlideSeconds, outOfSight()), act::removeSelf()});
-    }
 
     Label* header_ = nullptr;
     Label* tableInfo_ = nullptr;
@@ -92,6 +111,9 @@ private:
     ControlButton* btnNo_ = nullptr;
     ControlButton* btnOk_ = nullptr;
     Table table_;
+    /// Seconds on screen since the banner began to come in.
+    float shownFor_ = 0;
+    bool leaving_ = false;
 };
 
 InviteNode* InviteNode::create() {

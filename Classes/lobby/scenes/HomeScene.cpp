@@ -1,5 +1,7 @@
 #include "Classes/lobby/scenes/HomeScene.hpp"
 
+#include <algorithm>
+
 #include "Classes/app/services/AdsUtils.hpp"
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/app/services/GameUtils.hpp"
@@ -67,9 +69,17 @@ void requestTablesOnce() {
         TableManager::getInstance()->requestData(GameTypeManager::getInstance()->getType(), room);
 }
 
+/// The wait that the server told of when it answered, less the time since.
+int secondsToNextGift() {
+    const int told = TaskManager::getInstance()->getDailyRemainTime();
+    constexpr long long Microseconds = 1'000'000;
+    const long long since = TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / Microseconds;
+    return told > 0 ? static_cast<int>(std::max<long long>(told - since, 0)) : told;
+}
+
 void announceDailyGift() {
     TaskManager* tasks = TaskManager::getInstance();
-    event::DailyGiftRecieve.dispatch(tasks->getDailyChip(), tasks->getDailyRemainTime());
+    event::DailyGiftRecieve.dispatch(tasks->getDailyChip(), secondsToNextGift());
     tasks->setDailyChip(0);
     tasks->setDailyRemainTime(0);
 }

@@ -1,5 +1,7 @@
 #include "Classes/lobby/scenes/LoginScene.hpp"
 
+#include <algorithm>
+
 #include "Classes/app/services/AdsUtils.hpp"
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/app/services/GameUtils.hpp"
@@ -8,11 +10,13 @@
 #include "Classes/lobby/dialogs/RegisterDialog.hpp"
 #include "Classes/lobby/scenes/HomeScene.hpp"
 #include "Classes/model/AccountManager.hpp"
+#include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/net/Code.hpp"
 #include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/NetworkManager.hpp"
 #include "Classes/net/SocketClient.hpp"
+#include "Classes/net/TaskManager.hpp"
 #include "Classes/ui/NotifySystem.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
@@ -83,10 +87,18 @@ void onServerConnected() {
         server->checkRegister();
 }
 
+/// What the server told of the daily gift was of the account signed in before, which may not be the next.
+void forgetDailyGift() {
+    TaskManager::getInstance()->setDailyChip(0);
+    TaskManager::getInstance()->setDailyRemainTime(0);
+    data::RemainGiftTime.set(data::GiftTimeUnknown);
+}
+
 void signIn(AccountType type) {
     playSound(SoundId::ButtonClick);
     AnalyticHandler::getInstance()->logSocial(AccountUtils::getName(type), "Click", "");
     forgetGameIdentity();
+    forgetDailyGift();
     LoginNativeManager::getInstance()->login(type);
 }
 
@@ -117,10 +129,18 @@ void onServerResult(int code, const std::string& player) {
     }
 }
 
-/// A quick refusal of a name finds the dialog that sent it still sliding out.
+/// The dialog that will be on top once those sliding out have gone, or null.
+zk::ZKDialog* staysOnTop() {
+    const auto dialogs = zk::ZKDialogManager::getInstance()->getDialogs();
+    const auto staying = std::ranges::find_if(dialogs.rbegin(), dialogs.rend(),
+                                              [](const zk::ZKDialog* dialog) { return !dialog->isHiding(); });
+    return staying == dialogs.rend() ? nullptr : *staying;
+}
+
+/// A quick refusal of a name finds the dialog that sent it still sliding out, and a name asked for again
+/// after a lost connection finds the notices of that loss on their way out over the one being typed.
 void askForUsername() {
-    const auto* top = dynamic_cast<RegisterDialog*>(zk::ZKDialogManager::getInstance()->getCurrentDialog());
-    if (!top || top->isHiding())
+    if (!dynamic_cast<RegisterDialog*>(staysOnTop()))
         RegisterDialog::openDialog()->show();
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/ui/RepeatGate.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
+#include "Classes/zk/ZKDialogManager.hpp"
 
 namespace korvani {
 
@@ -23,6 +24,7 @@ namespace {
 constexpr Point GuideRise{0, 15};
 constexpr float GuideMoveSeconds = 0.5f;
 constexpr float GuideRestSeconds = 0.2f;
+constexpr float DialogCheckSeconds = 0.1f;
 constexpr float OnlookerCheckSeconds = 0.1f;
 
 struct Command {
@@ -164,7 +166,8 @@ void GamerControl::enableReadyGesture(bool enabled) {
     handSprite_->stopActions();
     handSprite_->setVisible(enabled);
     if (!enabled)
-        return;
+        return stopUpdates();
+    startUpdates(DialogCheckSeconds);
     const Point low = btnReady_->position();
     handSprite_->setPosition(low + GuideRise);
     // Each round ends at rest, so the hand moves only at the pointer's steps.
@@ -172,6 +175,11 @@ void GamerControl::enableReadyGesture(bool enabled) {
         act::sequence({act::moveTo(GuideMoveSeconds, low), act::delay(GuideRestSeconds),
                        act::moveTo(GuideMoveSeconds, low + GuideRise), act::delay(GuideRestSeconds)}),
         act::pace::Pointer)));
+}
+
+/// The hand keeps moving under a dialog or a chat panel, whose edge it would poke out of: it waits unseen.
+void GamerControl::update(float) {
+    handSprite_->setVisible(!zk::ZKDialogManager::getInstance()->getCurrentDialog());
 }
 
 void GamerControl::onReadyState(int seat, int code) {

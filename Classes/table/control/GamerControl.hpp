@@ -32,6 +32,7 @@ protected:
 
 private:
     void enableReadyGesture(bool enabled);
+    void update(float seconds) override;
     void onReadyState(int seat, int code);
 
     engine::ControlButton* btnBuzz_ = nullptr;

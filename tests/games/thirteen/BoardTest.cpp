@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Classes/table/effects/ScoreItem.hpp"
 #include "Classes/ui/UIUtils.hpp"
 #include "engine/scene/Director.hpp"
@@ -192,6 +194,45 @@ TEST_F(Board, TheOwnResultIsReadableAboveTheTurnButtons) {
         for (const char* button : {"btnFire", "btnPassTurn", "timerNode"})
             EXPECT_FALSE(item->worldBounds().overlaps(find(button)->worldBounds())) << button;
     }
+}
+
+/// Where each amount on screen stands.
+std::map<long long, engine::Rect> placesOfAmounts() {
+    std::map<long long, engine::Rect> boxes;
+    for (engine::Node* node : Stage::shownNodes()) {
+        if (const auto* item = dynamic_cast<ScoreItem*>(node))
+            boxes[item->getScore()] = item->worldBounds();
+    }
+    return boxes;
+}
+
+TEST_F(Board, TheOwnResultStandsByTheOwnCardsAndApartFromEveryOpponentsAtTheEnd) {
+    play(Right, "4h 5h 6h");
+    announce(Codes::End,
+             {{Me, "me", {{"cards", ids("3d 7s 2s")}, {"rank", 4}, {"winCoin", -900}}},
+              {Left, "an", {{"cards", ids("4s 5s 6s 7c 8c 9c Tc")}, {"rank", 2}, {"winCoin", -100}}},
+              {Top, "binh", {{"cards", ids("4c 5c 6c 7d 8d 9d")}, {"rank", 3}, {"winCoin", -700}}},
+              {Right, "chi", {{"cards", ids("4d 5d")}, {"rank", 1}, {"winCoin", 1700}}}});
+    rank(Me, WinnerRank::Fourth);
+    wait(1);
+    screenshot("zz-result");
+    const auto boxes = placesOfAmounts();
+    ASSERT_EQ(boxes.size(), 4);
+    // Over the own cards, clear of the others' and lower than their amounts.
+    const engine::Rect own = boxes.at(-900);
+    const auto ownCards = spritesIn("botGamer/showCards");
+    ASSERT_EQ(ownCards.size(), 3);
+    EXPECT_GT(own.centre().x, ownCards.front()->worldBounds().left());
+    EXPECT_LT(own.centre().x, ownCards.back()->worldBounds().right());
+    for (const auto& [seat, amount] :
+         {std::pair{"leftGamer", -100}, {"topGamer", -700}, {"rightGamer", 1700}}) {
+        EXPECT_LT(own.top(), boxes.at(amount).bottom()) << seat;
+        for (const CardSprite* card : spritesIn(std::string(seat) + "/showCards"))
+            EXPECT_FALSE(own.overlaps(card->worldBounds())) << seat;
+    }
+    for (const CardSprite* card : spritesIn(OnTable))
+        EXPECT_FALSE(own.overlaps(card->worldBounds()));
+    EXPECT_FALSE(own.overlaps(find("botGamer/4thSprite")->worldBounds()));
 }
 
 TEST_F(Board, AnInstantWinLaysDownItsCardsAndEndsTheHand) {

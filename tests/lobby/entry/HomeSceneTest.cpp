@@ -66,6 +66,42 @@ TEST_F(Home, TheFirstVisitAsksForTheTablesAndTheGiftAndALaterOneShowsTheGiftOnce
     EXPECT_EQ(openDialogs(), 0);
 }
 
+TEST_F(Home, AGiftPaidOnTheFirstVisitIsToldAsReceivedWithTheTimeLeftAtTheNext) {
+    server.takeRequests();
+    server.send(ModuleType::Gift, ModuleType::Gift::Daily,
+                {{"playerId", "me"}, {"coin", 110000}, {"giftCoin", 10000}, {"timeToNextGift", 86400}});
+    frameSeconds = 10;
+    wait(19 * 60 + 30);
+    frameSeconds = FrameSeconds;
+    reopen();
+    ASSERT_TRUE(reaches<DailyGiftDialog>());
+    settle();
+    EXPECT_TRUE(sees("10.000"));
+    EXPECT_TRUE(sees("23h:40m"));
+    EXPECT_TRUE(sees("Bạn đã nhận lộc hôm nay"));
+    EXPECT_FALSE(sees("Nhận quà")) << "nothing is left to take";
+    press("btnGet");
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_TRUE(sees("110.000"));
+}
+
+TEST_F(Home, AnotherAccountSignedInAfterALogoutAsksForItsOwnGift) {
+    server.send(ModuleType::Gift, ModuleType::Gift::Daily,
+                {{"playerId", "me"}, {"coin", 110000}, {"giftCoin", 10000}, {"timeToNextGift", 86400}});
+    server.takeRequests();
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    expectSignedOut();
+
+    signInOnTheDevice();
+    server.acceptLogin({.name = "lan_anh"});
+    ASSERT_TRUE(reaches<HomeScene>());
+    settle();
+    EXPECT_THAT(server.takeRequests(), Contains(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
+    wait(2);
+    EXPECT_EQ(openDialogs(), 0) << "the gift of the account before is not told";
+}
+
 TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
     const ListView* list = find<ListView>();
     EXPECT_GT(list->offset(), list->maxOffset() / 2);

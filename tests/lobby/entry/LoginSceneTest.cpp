@@ -8,6 +8,7 @@
 #include "Classes/ui/GReaderUtils.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "Classes/zk/ZKUtils.hpp"
+#include "engine/render/ColorLayer.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 #include "tests/support/EventLog.hpp"
 
@@ -38,6 +39,13 @@ TEST_F(Login, EachButtonSignsInWithItsOwnAccountAndSuccessOpensTheHomeScreen) {
     ASSERT_TRUE(reaches<HomeScene>());
     EXPECT_TRUE(LoginServerManager::getInstance()->isLogin());
     EXPECT_EQ(AccountManager::getInstance()->getGamerInfo()->getUserName(), "lan_anh");
+}
+
+TEST_F(Login, TheScreenNamesEveryGameThatCanBePlayed) {
+    walkToLogin();
+    for (const GameType game :
+         {GameType::Thirteen, GameType::ThirteenCounter, GameType::ChinesePoker, GameType::SamLoc})
+        EXPECT_THAT(texts(), Contains(HasSubstr(GameTypeHelper::getShortGameNameByType(game))));
 }
 
 TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
@@ -314,6 +322,33 @@ TEST_F(Register, AGoodNameIsSentOnceAndAQuickRefusalAsksAgain) {
                 ElementsAre(asks(ModuleType::Author, Author::Register, "\"abcdefghij0123456789\"")));
     settle();
     EXPECT_EQ(openDialogs(), 0);
+}
+
+/// Every open dialog darkens the screen once, and nothing else does.
+long shades() {
+    return std::ranges::count_if(Stage::findAll("background"), [](const engine::Node* node) {
+        return dynamic_cast<const engine::ColorLayer*>(node) && node->opacity() > 0;
+    });
+}
+
+TEST_F(Register, ANameTypedWhileTheConnectionWasLostIsStillThereAfterTheRetry) {
+    type("lan_anh");
+    server.close();
+    settle();
+    ASSERT_TRUE(sees("Lỗi kết nối server"));
+    EXPECT_EQ(openDialogs(), 3) << "the name, the lost connection and the error";
+
+    // The server answers before the notices have slid out.
+    tapText("Thử lại");
+    wait(0.1f);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(asks(ModuleType::Author, Author::CheckRegister)));
+    server.reply(ModuleType::Author, Author::CheckRegister, Code::PlayerNotExist);
+    settle();
+    EXPECT_EQ(openDialogs(), 1);
+    EXPECT_EQ(shades(), 1);
+    EXPECT_FALSE(sees("Lỗi kết nối server"));
+    ASSERT_TRUE(find<EditBox>());
+    EXPECT_EQ(find<EditBox>()->text(), "lan_anh");
 }
 
 }  // namespace

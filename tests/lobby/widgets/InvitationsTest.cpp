@@ -91,27 +91,64 @@ TEST_F(Invited, TheNewestInvitationIsTheOneAccepted) {
     EXPECT_FALSE(find<InviteNode>());
 }
 
-TEST_F(Invited, TheBannerShieldsWhatItCovers) {
-    invitedBy("an");
+/// A button under where the banner stands, which hears any touch the banner lets through.
+struct Covered : Invited {
+    void SetUp() override {
+        invitedBy("an");
+        covered->setZOrder(-1);
+        covered->setPosition(find("header")->worldPosition());
+    }
+
     Node* covered = place("button/ChipButton");
-    covered->setZOrder(-1);
-    covered->setPosition(find("header")->worldPosition());
+};
+
+TEST_F(Covered, TheBannerShieldsWhatItCoversAlsoWhileItSlidesOut) {
     press(covered);
     EXPECT_EQ(clicksHeard(), 0);
+
+    // Almost out of sight, the banner no longer covers the button.
+    ASSERT_TRUE(waitUntil([] {
+        const auto* banner = find<InviteNode>();
+        return banner && banner->position().y > 0.8f * banner->size().height;
+    }));
+    press(covered);
+    EXPECT_EQ(clicksHeard(), 0);
+    EXPECT_FALSE(find<InviteNode>());
+    press(covered);
+    EXPECT_EQ(clicksHeard(), 1);
 }
 
-TEST_F(Invited, ABannerGoesWhenDeclinedOrLeftAloneEvenUnderADialog) {
+TEST_F(Invited, ABannerGoesWhenDeclinedOrLeftAlone) {
     invitedBy("an");
     press("btnNo");
     EXPECT_FALSE(find<InviteNode>());
 
     invitedBy("an");
-    NotifyDialog::openDialog("", "")->show();
     wait(7.5f);
     EXPECT_THAT(slot->children(), testing::SizeIs(1));
     wait(0.6f);
     EXPECT_THAT(slot->children(), IsEmpty());
     EXPECT_THAT(server.takeRequests(), IsEmpty());
+}
+
+TEST_F(Invited, ABannerWaitsUnderADialogAndHasItsWholeTimeOnceTheDialogHasGone) {
+    NotifyDialog* notice = NotifyDialog::openDialog("", "");
+    notice->show();
+    invitedBy("an");
+    wait(5);
+    notice->hide();
+    settle();
+    EXPECT_TRUE(find<InviteNode>());
+
+    NotifyDialog::openDialog("", "")->show();
+    wait(20);
+    EXPECT_FALSE(find<InviteNode>()) << "hidden under the second dialog";
+    zk::ZKDialogManager::getInstance()->hideDialog();
+    wait(7);
+    ASSERT_TRUE(find<InviteNode>());
+    press("btnOk");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(asks(ModuleType::Table::Select, ModuleType::Table::Select::Join)));
 }
 
 }  // namespace
