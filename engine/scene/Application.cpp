@@ -12,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/FrameCounter.hpp"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ private:
             return;
         }
         stillFrames_ = 0;
+        drawnFrames_.countOne();
     }
 
     /// While the animation is stopped, first waits for an event or for a task that a worker posted: what the
@@ -167,6 +169,7 @@ private:
     Application& application_;
     SteadyClock::time_point frameStart_ = SteadyClock::now();
     int stillFrames_ = 0;
+    FrameCounter drawnFrames_;
     bool inBackground_ = false;
 };
 
