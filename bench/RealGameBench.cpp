@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "bench/Figure.hpp"
+#include "bench/OwnTurn.hpp"
+#include "bench/ServerTap.hpp"
 #include "engine/base/Text.hpp"
 #include "tests/support/desktop/RealGame.hpp"
 
@@ -78,6 +80,8 @@ struct Watched {
     double display = 0;
     double framesPerSecond = 0;
     double seconds = 0;
+    std::chrono::steady_clock::time_point from;
+    std::chrono::steady_clock::time_point to;
     std::string fault;
 };
 
@@ -108,8 +112,12 @@ Watched between(const Reading& before, const Reading& after, Pace pace) {
     if (!before.frames || !after.frames)
         return {.fault = "the frames drawn could not be read"};
     const double watched = std::chrono::duration<double>(after.time - before.time).count();
-    Watched result{(*after.game - *before.game) / watched, (*after.display - *before.display) / watched,
-                   static_cast<double>(*after.frames - *before.frames) / watched, watched};
+    Watched result{(*after.game - *before.game) / watched,
+                   (*after.display - *before.display) / watched,
+                   static_cast<double>(*after.frames - *before.frames) / watched,
+                   watched,
+                   before.time,
+                   after.time};
     result.fault = checkPace(result.framesPerSecond, pace);
     return result;
 }
@@ -181,7 +189,8 @@ void compareMemory(Costs& costs, const Process& game, const BareWindow& bare) {
 std::optional<Costs> walk() {
     const korvani::test::Desktop desktop;
     const BareWindow yardstick = measureBareWindow();
-    RealGame game(desktop);
+    const ServerTap tap(desktop.serverUrl());
+    RealGame game(tap.url());
     const auto watchNow = [&](Pace pace, std::chrono::seconds settle = TimeToSettle) {
         return watch(game, desktop.display(), pace, settle);
     };
@@ -213,6 +222,10 @@ std::optional<Costs> walk() {
     // With the server's seed the computers have played by now, and the player's 30 s are running.
     costs.turn = watchNow(Ticking, 0s);
     costs.largeTurn = largeOf(game, desktop.display(), Ticking);
+    for (Watched* turn : {&costs.turn, &costs.largeTurn}) {
+        if (turn->fault.empty())
+            turn->fault = whyNoOwnTurn(tap.frames(), turn->from, turn->to);
+    }
     return game.process().isRunning() ? std::optional(costs) : std::nullopt;
 }
 

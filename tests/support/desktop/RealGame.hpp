@@ -17,7 +17,7 @@ public:
     static constexpr engine::Size LargeSize{2400, 1080};
 
     explicit RealGame(const Desktop& desktop);
-    /// Its window on the desktop, and its server elsewhere.
+    /// On the desktop made last, going to the server at `serverUrl`, or to whatever stands in for it.
     explicit RealGame(const std::string& serverUrl);
 
     bool reachLogin();
