@@ -79,7 +79,6 @@ struct Watched {
     double game = 0;
     double display = 0;
     double framesPerSecond = 0;
-    double seconds = 0;
     std::chrono::steady_clock::time_point from;
     std::chrono::steady_clock::time_point to;
     std::string fault;
@@ -112,12 +111,8 @@ Watched between(const Reading& before, const Reading& after, Pace pace) {
     if (!before.frames || !after.frames)
         return {.fault = "the frames drawn could not be read"};
     const double watched = std::chrono::duration<double>(after.time - before.time).count();
-    Watched result{(*after.game - *before.game) / watched,
-                   (*after.display - *before.display) / watched,
-                   static_cast<double>(*after.frames - *before.frames) / watched,
-                   watched,
-                   before.time,
-                   after.time};
+    Watched result{(*after.game - *before.game) / watched, (*after.display - *before.display) / watched,
+                   static_cast<double>(*after.frames - *before.frames) / watched, before.time, after.time};
     result.fault = checkPace(result.framesPerSecond, pace);
     return result;
 }
@@ -274,7 +269,7 @@ void largeAgainstUsual(benchmark::State& state) {
 void minimised(benchmark::State& state) {
     const auto& costs = costsFor(state);
     if (costs && stand(state, {&costs->minimised}))
-        reportWallTime(state, costs->minimised.game * costs->minimised.seconds * 1s);
+        reportWallTime(state, costs->minimised.game * (costs->minimised.to - costs->minimised.from));
 }
 
 const Figure Memory("Memory at a table, against a bare window drawing a picture", 1.6, memory);
