@@ -1,5 +1,6 @@
 #include "bench/ServerTap.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -91,6 +92,11 @@ struct ServerTap::Connection {
     bool isWebSocket = false;
 };
 
+void ServerTap::closeBoth(const Connection& connection) {
+    close(connection.game);
+    close(connection.server);
+}
+
 ServerTap::ServerTap(const std::string& serverUrl)
     : serverPort_(portIn(serverUrl)),
       listener_(listenOnAFreePort()),
@@ -121,32 +127,31 @@ void ServerTap::run() {
         }
         if (poll(waits.data(), waits.size(), PollMilliseconds) <= 0)
             continue;
-        if (waits[0].revents != 0)
-            accept(connections);
+        // From the last, so that a connection that ends leaves the places of those before it.
         for (std::size_t index = connections.size(); index-- > 0;) {
             Connection& connection = connections[index];
-            bool isOpen = true;
-            for (const pollfd& wait : {waits[1 + 2 * index], waits[2 + 2 * index]}) {
-                if (wait.revents == 0 || !isOpen)
-                    continue;
-                std::array<char, 1 << 16> buffer;
-                const ssize_t received = recv(wait.fd, buffer.data(), buffer.size(), 0);
-                const int to = wait.fd == connection.game ? connection.server : connection.game;
-                isOpen = received > 0 && sendAll(to, buffer.data(), static_cast<std::size_t>(received));
-                if (isOpen && wait.fd == connection.server)
-                    hear(connection, std::string(buffer.data(), static_cast<std::size_t>(received)));
-            }
+            const bool isOpen = (waits[1 + 2 * index].revents == 0 || pass(connection, connection.game)) &&
+                                (waits[2 + 2 * index].revents == 0 || pass(connection, connection.server));
             if (!isOpen) {
-                close(connection.game);
-                close(connection.server);
+                closeBoth(connection);
                 connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
             }
         }
+        if (waits[0].revents != 0)
+            accept(connections);
     }
-    for (const Connection& connection : connections) {
-        close(connection.game);
-        close(connection.server);
-    }
+    std::ranges::for_each(connections, closeBoth);
+}
+
+bool ServerTap::pass(Connection& connection, int from) {
+    std::array<char, 1 << 16> buffer;
+    const ssize_t received = recv(from, buffer.data(), buffer.size(), 0);
+    const int to = from == connection.game ? connection.server : connection.game;
+    if (received <= 0 || !sendAll(to, buffer.data(), static_cast<std::size_t>(received)))
+        return false;
+    if (from == connection.server)
+        hear(connection, std::string(buffer.data(), static_cast<std::size_t>(received)));
+    return true;
 }
 
 void ServerTap::accept(std::vector<Connection>& connections) const {

@@ -35,7 +35,10 @@ private:
 
     void run();
     void accept(std::vector<Connection>& connections) const;
+    /// Moves what has come from one side to the other. False once either side has closed.
+    bool pass(Connection& connection, int from);
     void hear(Connection& connection, const std::string& bytes);
+    static void closeBoth(const Connection& connection);
 
     int serverPort_;
     int listener_;
