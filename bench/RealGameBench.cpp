@@ -1,8 +1,13 @@
+#include <cmath>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "bench/Figure.hpp"
+#include "bench/OwnTurn.hpp"
+#include "bench/ServerTap.hpp"
+#include "engine/base/Text.hpp"
 #include "tests/support/desktop/RealGame.hpp"
 
 namespace bench {
@@ -18,126 +23,204 @@ constexpr auto TimeToSettle = 5s;
 constexpr auto TimeForHomeToSettle = 10s;
 constexpr auto TimeWatched = 5s;
 
+/// How many frames a second a screen draws while it is watched, which its paced animations settle. A figure
+/// measured at another pace is no measure of that screen: it was stuck, or doing something else.
+struct Pace {
+    double least;
+    double most;
+};
+
+/// At most one frame in the time watched.
+constexpr Pace Still{0, 0.2};
+/// The stars twinkle at 15 steps a second, and each comes and goes between the steps.
+constexpr Pace Twinkling{12, 25};
+/// The hand that points at Ready moves at 15 steps a second for 0.5 s of each 0.7, and the clock of the
+/// table counts the seconds: 11.7 frames a second.
+constexpr Pace Pointing{9.5, 14};
+/// The own turn bar steps 10 times a second, and nothing else moves.
+constexpr Pace Ticking{8, 12};
+
 std::ifstream factsOf(const Process& process, const char* file) {
     return std::ifstream("/proc/" + std::to_string(process.id()) + '/' + file);
 }
 
-double residentPages(const Process& process) {
+std::optional<double> residentPages(const Process& process) {
     double pages = 0;
-    factsOf(process, "statm") >> pages >> pages;
+    if (!(factsOf(process, "statm") >> pages >> pages) || pages <= 0)
+        return std::nullopt;
     return pages;
 }
 
+/// The graphics libraries that the process has loaded, which tell which way it went to the display.
+std::set<std::string> graphicsLibraries(const Process& process) {
+    std::set<std::string> found;
+    std::ifstream maps = factsOf(process, "maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t name = line.rfind('/');
+        const std::string file = name == std::string::npos ? "" : line.substr(name + 1);
+        if (file.starts_with("libGLX") || file.starts_with("libEGL"))
+            found.insert(file);
+    }
+    return found;
+}
+
 /// Of all threads together.
-double processorSeconds(const Process& process) {
+std::optional<double> processorSeconds(const Process& process) {
     clockid_t clock{};
     timespec time{};
-    clock_getcpuclockid(process.id(), &clock);
-    clock_gettime(clock, &time);
+    if (clock_getcpuclockid(process.id(), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return std::nullopt;
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// Of the one thread that steps and draws.
-double frameLoopSeconds(const Process& process) {
-    double nanoseconds = 0;
-    factsOf(process, "schedstat") >> nanoseconds;
-    return nanoseconds / 1e9;
-}
-
-double growthWhileWatched(double (*seconds)(const Process&), const Process& process) {
-    std::this_thread::sleep_for(TimeToSettle);
-    const double before = seconds(process);
-    std::this_thread::sleep_for(TimeWatched);
-    return seconds(process) - before;
-}
-
-/// Of a core, while a screen is watched: the program's own and the X server's work for it.
-struct Shares {
-    double game;
-    double display;
+/// Of a core, while a screen is watched: the program's own and the X server's work for it, and how many
+/// frames the program drew meanwhile. `fault` says why the figures are no measure of that screen.
+struct Watched {
+    double game = 0;
+    double display = 0;
+    double framesPerSecond = 0;
+    std::chrono::steady_clock::time_point from;
+    std::chrono::steady_clock::time_point to;
+    std::string fault;
 };
+
+std::string checkPace(double framesPerSecond, Pace pace) {
+    if (framesPerSecond >= pace.least && framesPerSecond <= pace.most)
+        return "";
+    return engine::format("it drew %.1f frames a second, not %.1f to %.1f", framesPerSecond, pace.least,
+                          pace.most);
+}
+
+/// What can be read of the processes at one moment.
+struct Reading {
+    std::chrono::steady_clock::time_point time = std::chrono::steady_clock::now();
+    std::optional<double> game;
+    std::optional<double> display;
+    std::optional<std::uint64_t> frames;
+};
+
+Reading read(RealGame& game, const Process& display) {
+    return {.game = processorSeconds(game.process()),
+            .display = processorSeconds(display),
+            .frames = game.framesDrawn()};
+}
+
+Watched between(const Reading& before, const Reading& after, Pace pace) {
+    if (!before.game || !before.display || !after.game || !after.display)
+        return {.fault = "the processor time could not be read"};
+    if (!before.frames || !after.frames)
+        return {.fault = "the frames drawn could not be read"};
+    const double watched = std::chrono::duration<double>(after.time - before.time).count();
+    Watched result{(*after.game - *before.game) / watched, (*after.display - *before.display) / watched,
+                   static_cast<double>(*after.frames - *before.frames) / watched, before.time, after.time};
+    result.fault = checkPace(result.framesPerSecond, pace);
+    return result;
+}
+
+Watched watch(RealGame& game, const Process& display, Pace pace, std::chrono::seconds settle = TimeToSettle) {
+    std::this_thread::sleep_for(settle);
+    const Reading before = read(game, display);
+    std::this_thread::sleep_for(TimeWatched);
+    return between(before, read(game, display), pace);
+}
 
 struct Costs {
-    double minimisedSeconds;
-    double memoryRatio;
-    Shares login;
-    Shares tables;
-    Shares home;
-    Shares waiting;
-    Shares turn;
-    double largeHomeRatio;
-    double largeTurnRatio;
+    Watched minimised;
+    std::optional<double> memoryRatio;
+    std::string memoryFault;
+    Watched login;
+    Watched tables;
+    Watched home;
+    Watched waiting;
+    Watched turn;
+    Watched largeHome;
+    Watched largeTurn;
 };
 
-Shares sharesWhileWatched(const Process& game, const Process& display,
-                          std::chrono::seconds settle = TimeToSettle) {
-    std::this_thread::sleep_for(settle);
-    const double gameBefore = processorSeconds(game);
-    const double displayBefore = processorSeconds(display);
-    std::this_thread::sleep_for(TimeWatched);
-    return {(processorSeconds(game) - gameBefore) / TimeWatched.count(),
-            (processorSeconds(display) - displayBefore) / TimeWatched.count()};
-}
-
-/// The cost of the same screen in a large window, against the usual one. The window comes back after.
-std::optional<double> largeAgainstUsual(RealGame& game, const Process& display, double usual) {
+/// The same screen in a large window. The window comes back after.
+Watched largeOf(RealGame& game, const Process& display, Pace pace) {
     // Long enough for the labels to be rasterised again at their new size.
     constexpr auto TimeToRedraw = 2s;
     if (!game.resize(RealGame::LargeSize))
-        return std::nullopt;
-    const double large = sharesWhileWatched(game.process(), display, TimeToRedraw).game;
+        return {.fault = "the window did not grow"};
+    Watched large = watch(game, display, pace, TimeToRedraw);
     if (!game.resize(RealGame::StartSize))
-        return std::nullopt;
-    return large / usual;
+        return {.fault = "the window did not come back to its size"};
+    return large;
 }
 
-std::optional<double> pagesOfAnEmptyWindow() {
+/// The yardstick of the memory, and the way it went to the display.
+struct BareWindow {
+    std::optional<double> pages;
+    std::set<std::string> libraries;
+};
+
+/// Measured before the game starts, and gone after: its frames would be the X server's work too.
+BareWindow measureBareWindow() {
+    // Its memory stands still from the first frames on.
+    constexpr auto TimeDrawing = 1s;
     const auto [width, height] = RealGame::StartSize;
     Process window(
         {korvani::test::builtProgram("empty-window"), std::to_string(width), std::to_string(height)});
-    return window.prints("shown") ? std::optional(residentPages(window)) : std::nullopt;
+    if (!window.prints("shown"))
+        return {};
+    std::this_thread::sleep_for(TimeDrawing);
+    return {residentPages(window), graphicsLibraries(window)};
+}
+
+/// The memory of the game's process against the bare window's, which must have gone to the display the same
+/// way.
+void compareMemory(Costs& costs, const Process& game, const BareWindow& bare) {
+    const auto gamePages = residentPages(game);
+    if (!gamePages || !bare.pages)
+        costs.memoryFault = "a resident size could not be read";
+    else if (graphicsLibraries(game) != bare.libraries)
+        costs.memoryFault = "the bare window went to the display another way";
+    else
+        costs.memoryRatio = *gamePages / *bare.pages;
 }
 
 /// One walk of the real program gives all the figures. Nothing when it gets stuck.
 std::optional<Costs> walk() {
     const korvani::test::Desktop desktop;
-    const auto emptyPages = pagesOfAnEmptyWindow();
-    RealGame game(desktop);
-    const auto watch = [&game, &desktop](std::chrono::seconds settle = TimeToSettle) {
-        return sharesWhileWatched(game.process(), desktop.display(), settle);
+    const BareWindow yardstick = measureBareWindow();
+    const ServerTap tap(desktop.serverUrl());
+    RealGame game(tap.url());
+    const auto watchNow = [&](Pace pace, std::chrono::seconds settle = TimeToSettle) {
+        return watch(game, desktop.display(), pace, settle);
     };
     Costs costs{};
-    if (!emptyPages || !game.reachLogin())
+    if (!game.reachLogin())
         return std::nullopt;
-    costs.login = watch();
+    costs.login = watchNow(Still);
 
     if (!game.signUp())
         return std::nullopt;
     // Its stars twinkle: only they are drawn.
-    costs.home = watch(TimeForHomeToSettle);
-    const auto largeHome = largeAgainstUsual(game, desktop.display(), costs.home.game);
-    if (!largeHome || !game.minimise())
+    costs.home = watchNow(Twinkling, TimeForHomeToSettle);
+    costs.largeHome = largeOf(game, desktop.display(), Twinkling);
+    if (!game.minimise())
         return std::nullopt;
-    costs.largeHomeRatio = *largeHome;
-    costs.minimisedSeconds = growthWhileWatched(frameLoopSeconds, game.process());
+    costs.minimised = watchNow(Still);
 
     if (!game.restore() || !game.chooseGame())
         return std::nullopt;
-    costs.tables = watch();
+    costs.tables = watchNow(Still);
 
     if (!game.joinTable())
         return std::nullopt;
     // A hand points at the Ready button, and the clock of the table counts down.
-    costs.waiting = watch();
+    costs.waiting = watchNow(Pointing);
     game.getReady();
     std::this_thread::sleep_for(TimeToSettle + TimeWatched);
-    costs.memoryRatio = residentPages(game.process()) / *emptyPages;
+    compareMemory(costs, game.process(), yardstick);
     // With the server's seed the computers have played by now, and the player's 30 s are running.
-    costs.turn = watch(0s);
-    const auto largeTurn = largeAgainstUsual(game, desktop.display(), costs.turn.game);
-    if (!largeTurn)
-        return std::nullopt;
-    costs.largeTurnRatio = *largeTurn;
+    costs.turn = watchNow(Ticking, 0s);
+    costs.largeTurn = largeOf(game, desktop.display(), Ticking);
+    for (Watched* turn : {&costs.turn, &costs.largeTurn}) {
+        if (turn->fault.empty())
+            turn->fault = whyNoOwnTurn(tap.frames(), turn->from, turn->to);
+    }
     return game.process().isRunning() ? std::optional(costs) : std::nullopt;
 }
 
@@ -150,48 +233,71 @@ const std::optional<Costs>& costsFor(benchmark::State& state) {
     return costs;
 }
 
-template <double Costs::*Ratio>
-void ratio(benchmark::State& state) {
-    if (const auto& costs = costsFor(state))
-        reportRatio(state, (*costs).*Ratio);
+/// False, after saying why, when one of them is no measure of its screen.
+bool stand(benchmark::State& state, std::initializer_list<const Watched*> watched) {
+    for (const Watched* each : watched) {
+        if (!each->fault.empty()) {
+            state.SkipWithError(each->fault.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
-template <Shares Costs::*Screen, double Shares::*Whose>
+void memory(benchmark::State& state) {
+    const auto& costs = costsFor(state);
+    if (costs && costs->memoryRatio)
+        reportRatio(state, *costs->memoryRatio);
+    else if (costs)
+        state.SkipWithError(costs->memoryFault.c_str());
+}
+
+template <Watched Costs::*Screen, double Watched::*Whose>
 void shareOf(benchmark::State& state) {
-    if (const auto& costs = costsFor(state))
+    const auto& costs = costsFor(state);
+    if (costs && stand(state, {&((*costs).*Screen)}))
         reportWallTime(state, (*costs).*Screen.*Whose * 1s);
 }
 
-void minimised(benchmark::State& state) {
-    if (const auto& costs = costsFor(state))
-        reportWallTime(state, costs->minimisedSeconds * 1s);
+template <Watched Costs::*Large, Watched Costs::*Usual>
+void largeAgainstUsual(benchmark::State& state) {
+    const auto& costs = costsFor(state);
+    if (costs && stand(state, {&((*costs).*Large), &((*costs).*Usual)}))
+        reportRatio(state, ((*costs).*Large).game / ((*costs).*Usual).game);
 }
 
-const Figure Memory("Memory at a table, against a bare window that only clears", 1.6,
-                    ratio<&Costs::memoryRatio>);
+void minimised(benchmark::State& state) {
+    const auto& costs = costsFor(state);
+    if (costs && stand(state, {&costs->minimised}))
+        reportWallTime(state, costs->minimised.game * (costs->minimised.to - costs->minimised.from));
+}
+
+const Figure Memory("Memory at a table, against a bare window drawing a picture", 1.6, memory);
 const Figure Login("Processor time in a second of the still login", 10ms,
-                   shareOf<&Costs::login, &Shares::game>);
+                   shareOf<&Costs::login, &Watched::game>);
 const Figure Tables("Processor time in a second of the still table list", 30ms,
-                    shareOf<&Costs::tables, &Shares::game>);
+                    shareOf<&Costs::tables, &Watched::game>);
 // What moves on screen costs in proportion to its pixels, and the X server copies only those.
 const Figure Home("Processor time in a second of the home screen", 100ms,
-                  shareOf<&Costs::home, &Shares::game>);
+                  shareOf<&Costs::home, &Watched::game>);
 const Figure Waiting("Processor time in a second of a table waiting for a hand", 50ms,
-                     shareOf<&Costs::waiting, &Shares::game>);
+                     shareOf<&Costs::waiting, &Watched::game>);
 const Figure Turn("Processor time in a second of the own turn, its timer running", 80ms,
-                  shareOf<&Costs::turn, &Shares::game>);
+                  shareOf<&Costs::turn, &Watched::game>);
 const Figure LoginDisplay("X server's time in a second of the still login", 50ms,
-                          shareOf<&Costs::login, &Shares::display>);
+                          shareOf<&Costs::login, &Watched::display>);
 const Figure HomeDisplay("X server's time in a second of the home screen", 50ms,
-                         shareOf<&Costs::home, &Shares::display>);
+                         shareOf<&Costs::home, &Watched::display>);
 const Figure WaitingDisplay("X server's time in a second of a table waiting for a hand", 50ms,
-                            shareOf<&Costs::waiting, &Shares::display>);
+                            shareOf<&Costs::waiting, &Watched::display>);
 const Figure TurnDisplay("X server's time in a second of the own turn", 50ms,
-                         shareOf<&Costs::turn, &Shares::display>);
-const Figure LargeHome("The home screen at 2400x1080, against 1280x720", 1.5, ratio<&Costs::largeHomeRatio>);
-const Figure LargeTurn("The own turn at 2400x1080, against 1280x720", 1.5, ratio<&Costs::largeTurnRatio>);
-// Less than a single frame takes.
-const Figure Minimised("Time in the frame loop during 5 s minimised", 100us, minimised);
+                         shareOf<&Costs::turn, &Watched::display>);
+const Figure LargeHome("The home screen at 2400x1080, against 1280x720", 1.5,
+                       largeAgainstUsual<&Costs::largeHome, &Costs::home>);
+const Figure LargeTurn("The own turn at 2400x1080, against 1280x720", 1.5,
+                       largeAgainstUsual<&Costs::largeTurn, &Costs::turn>);
+// Less than a single frame takes, for all the program's threads.
+const Figure Minimised("Processor time during 5 s minimised", 100us, minimised);
 
 }  // namespace
 }  // namespace bench

@@ -16,6 +16,7 @@ struct Limit {
     /// In seconds, as a ratio or as a count.
     double value;
     bool isFloor = false;
+    bool isTime = false;
 
     bool isMetBy(double measured) const { return isFloor ? measured >= value : measured <= value; }
 };
@@ -25,6 +26,8 @@ std::map<std::string, Limit>& limits() {
     static std::map<std::string, Limit> byName;
     return byName;
 }
+
+using Spelling = std::string (*)(double);
 
 std::string spellRatio(double ratio) {
     return engine::format("%.2f x ", ratio);
@@ -73,15 +76,24 @@ private:
         return run.cpu_accumulated_time / static_cast<double>(run.iterations);
     }
 
+    /// A figure that missed before it reported says only whether its limit is a time.
+    static Spelling spellingOf(const Run& run, const Limit& limit) {
+        if (run.counters.contains(RatioCounter))
+            return spellRatio;
+        if (run.counters.contains(CountCounter))
+            return spellCount;
+        return run.error_occurred && !limit.isTime ? spellCount : spellTime;
+    }
+
     void report(const Run& run) {
         const std::string& name = run.run_name.function_name;
         const Limit& limit = limits().at(name);
         const double measured = measurementOf(run);
-        const auto spell = run.counters.contains(RatioCounter)   ? spellRatio
-                           : run.counters.contains(CountCounter) ? spellCount
-                                                                 : spellTime;
+        const auto spell = spellingOf(run, limit);
         const bool met = !run.error_occurred && limit.isMetBy(measured);
-        printRow(name, spell(measured), (limit.isFloor ? "min " : "") + spell(limit.value),
+        // A figure that could not be measured has no value to show.
+        printRow(name, run.error_occurred ? "-" : spell(measured),
+                 (limit.isFloor ? "min " : "") + spell(limit.value),
                  met ? "ok" : "MISSED " + run.error_message);
         allMet_ = allMet_ && met;
     }
@@ -93,7 +105,9 @@ private:
 
 Figure::Figure(const std::string& name, std::chrono::duration<double> limit,
                void (*measure)(benchmark::State&))
-    : Figure(name, limit.count(), measure) {}
+    : Figure(name, limit.count(), measure) {
+    limits()[name].isTime = true;
+}
 
 Figure::Figure(const std::string& name, double greatestRatio, void (*measure)(benchmark::State&)) {
     limits()[name] = {greatestRatio};

@@ -6,11 +6,13 @@
 
 #include <SDL.h>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MainLoop.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/scene/FrameCounter.hpp"
 
 namespace engine {
 namespace {
@@ -85,12 +87,21 @@ public:
             // handled when it comes, and the time between reaches the actions with it.
             director().step(takeElapsed());
             if (director().isAnimating())
-                stillFrames_ = director().draw() ? 0 : std::min(stillFrames_ + 1, FramesBeforeDozing);
+                drawFrame();
             waitForNextFrame();
         }
     }
 
 private:
+    void drawFrame() {
+        if (!director().draw()) {
+            stillFrames_ = std::min(stillFrames_ + 1, FramesBeforeDozing);
+            return;
+        }
+        stillFrames_ = 0;
+        drawnFrames_.countOne();
+    }
+
     /// While the animation is stopped, first waits for an event or for a task that a worker posted: what the
     /// server says. Timed tasks wait with the rest, so a window that nobody sees and nobody talks to costs
     /// nothing (its socket's pings among them). False once the director has ended.
@@ -146,9 +157,11 @@ private:
         if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) {
             log::debug("window: minimised");
             input().cancelTouch();
+            audio::suspend();
             application_.onBackground();
         } else if (isBack && std::exchange(inBackground_, false)) {
             log::debug("window: restored");
+            audio::resume();
             application_.onForeground();
         }
     }
@@ -156,6 +169,7 @@ private:
     Application& application_;
     SteadyClock::time_point frameStart_ = SteadyClock::now();
     int stillFrames_ = 0;
+    FrameCounter drawnFrames_;
     bool inBackground_ = false;
 };
 

@@ -44,15 +44,18 @@ TEST_F(RealPrograms, APlayerSignsUpSitsDownLooksAwayAndLeavesByMouseKeyboardAndW
     EXPECT_TRUE(desktop.server().succeeds());
 }
 
-TEST_F(RealPrograms, AHiddenWindowStillHearsTheServer) {
+TEST_F(RealPrograms, AHiddenWindowStillHearsTheServerButDrawsNothing) {
     ASSERT_TRUE(game.reachLogin());
     ASSERT_TRUE(game.signUp());
     ASSERT_TRUE(game.minimise());
     ASSERT_THAT(game.process().output(), Not(HasSubstr("WebSocket: ")));
+    const auto framesShown = game.framesDrawn();
+    ASSERT_GT(framesShown.value_or(0), 0u);
 
     // What comes while the window is away is handled as it comes, not all at once when it is back.
     desktop.server().terminate();
     EXPECT_TRUE(game.process().prints("WebSocket: "));
+    EXPECT_EQ(game.framesDrawn(), framesShown);
     ASSERT_TRUE(game.restore());
     game.close();
     EXPECT_TRUE(game.process().succeeds());

@@ -144,23 +144,23 @@ std::size_t SocketCrowd::seated() const {
     return countAt(Stage::Seated);
 }
 
-double SocketCrowd::replySeconds(double fraction) const {
+std::optional<double> SocketCrowd::replySeconds(double fraction) const {
     if (replies_.empty())
-        return 0;
+        return std::nullopt;
     std::vector<double> sorted = replies_;
     const auto rank = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(sorted.size() - 1));
     std::ranges::nth_element(sorted, sorted.begin() + rank);
     return sorted[static_cast<std::size_t>(rank)];
 }
 
-double SocketCrowd::serverBytes() const {
+std::optional<double> SocketCrowd::serverBytes() const {
     std::ifstream status("/proc/" + std::to_string(server_->id()) + "/status");
     for (std::string key; status >> key;) {
         double kibibytes = 0;
-        if (key == "VmRSS:" && status >> kibibytes)
+        if (key == "VmRSS:" && status >> kibibytes && kibibytes > 0)
             return kibibytes * 1024;
     }
-    return 0;
+    return std::nullopt;
 }
 
 void SocketCrowd::startServer() {

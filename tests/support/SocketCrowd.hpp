@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,11 @@ public:
     std::size_t seated() const;
     std::size_t asked() const { return asked_; }
     std::size_t answered() const { return replies_.size(); }
-    /// Of the replies heard so far.
-    double replySeconds(double fraction) const;
+    /// Of the replies heard so far; nothing before the first.
+    std::optional<double> replySeconds(double fraction) const;
 
-    /// The server's resident memory.
-    double serverBytes() const;
+    /// The server's resident memory, unless it cannot be read.
+    std::optional<double> serverBytes() const;
 
 private:
     struct Member;

@@ -1,6 +1,9 @@
 #include "tests/support/desktop/RealGame.hpp"
 
+#include <fstream>
+
 #include "engine/base/Text.hpp"
+#include "engine/scene/FrameCounter.hpp"
 #include "engine/scene/Surface.hpp"
 
 namespace korvani::test {
@@ -30,9 +33,12 @@ std::string spell(Size size) {
 
 }  // namespace
 
-RealGame::RealGame(const Desktop& desktop)
-    : process_({builtProgram("korvani"), "--server", desktop.serverUrl(), "--size", spell(StartSize),
-                "--profile", folder_.path("profile"), "--settings",
+RealGame::RealGame(const Desktop& desktop) : RealGame(desktop.serverUrl()) {}
+
+RealGame::RealGame(const std::string& serverUrl)
+    : process_({"env", std::string(engine::FrameCounter::FileVariable) + '=' + folder_.path("frames"),
+                builtProgram("korvani"), "--server", serverUrl, "--size", spell(StartSize), "--profile",
+                folder_.path("profile"), "--settings",
                 folder_.write("settings.toml", "[client]\nlog_level = \"debug\"\n")}) {}
 
 bool RealGame::reachLogin() {
@@ -42,6 +48,14 @@ bool RealGame::reachLogin() {
                                                 std::to_string(process_.id()), "--name", "^korvani$"});
     window_ = engine::split(found, '\n').front();
     return !window_.empty();
+}
+
+std::optional<std::uint64_t> RealGame::framesDrawn() const {
+    std::uint64_t count = 0;
+    std::ifstream file(folder_.path("frames"), std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(&count), sizeof count))
+        return std::nullopt;
+    return count;
 }
 
 bool RealGame::signUp() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/base/Geometry.hpp"
 #include "tests/support/desktop/Desktop.hpp"
 
@@ -14,6 +17,8 @@ public:
     static constexpr engine::Size LargeSize{2400, 1080};
 
     explicit RealGame(const Desktop& desktop);
+    /// On the desktop made last, going to the server at `serverUrl`, or to whatever stands in for it.
+    explicit RealGame(const std::string& serverUrl);
 
     bool reachLogin();
     /// From the login to the home screen, by way of typing a name.
@@ -24,6 +29,9 @@ public:
     bool joinTable();
     /// Lets the hand begin.
     void getReady() const;
+
+    /// As the engine counts them, from the start. Nothing when the count cannot be read.
+    std::optional<std::uint64_t> framesDrawn() const;
 
     /// Does `deed` until the log shows `sign`, since a slide or a spinner may swallow the first tries.
     bool insist(const std::function<void()>& deed, std::string_view sign);
