@@ -33,10 +33,34 @@ struct Home : EntryFixture {
         return list->items().at(static_cast<std::size_t>(game));
     }
 
+    /// How many times a label comes to say each text within that time: two that stand at once count twice.
+    std::map<std::string, long> shownWithin(float seconds) {
+        std::map<std::string, long> shown;
+        std::map<std::string, long> standing;
+        (void)waitUntil(
+            [&] {
+                std::map<std::string, long> now;
+                for (const std::string& text : texts())
+                    ++now[text];
+                for (const auto& [text, count] : now)
+                    shown[text] += std::max(count - standing[text], 0L);
+                standing = std::move(now);
+                return false;
+            },
+            seconds);
+        return shown;
+    }
+
+    /// One notice, and no word of a failure.
+    void expectToldOfTheLogoutOnce() {
+        std::map<std::string, long> shown = shownWithin(4);
+        EXPECT_EQ(shown["Đăng xuất thành công"], 1);
+        EXPECT_EQ(shown["Đăng xuất không thành công"], 0);
+    }
+
     void expectSignedOut() {
         ASSERT_TRUE(reaches<LoginScene>());
-        EXPECT_TRUE(comesToSee("Đăng xuất thành công"));
-        EXPECT_FALSE(sees("Đăng xuất không thành công"));
+        expectToldOfTheLogoutOnce();
         EXPECT_FALSE(LoginServerManager::getInstance()->isLogin());
         EXPECT_FALSE(LoginNativeManager::getInstance()->isLogin());
         EXPECT_THAT(data::GamerInfoJson.get(), Not(AnyOf(HasSubstr("social-me"), HasSubstr("\"me\""))));
@@ -124,6 +148,17 @@ TEST_F(Home, LogoutByTheButtonGoesOnToTheDeviceOnceTheServerAgrees) {
     server.reply(ModuleType::Author, Author::Logout, Code::Success);
     server.reply(ModuleType::Author, Author::Logout, Code::Unknown);
     expectSignedOut();
+}
+
+TEST_F(Home, ALogoutAnsweredTwiceReturnsToTheLoginOnce) {
+    server.takeRequests();
+    tap("btnLogout");
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    wait(0.1f);
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    ASSERT_TRUE(reaches<LoginScene>());
+    expectToldOfTheLogoutOnce();
 }
 
 TEST_F(Home, LogoutByTheMenuGoesOnToTheServer) {
