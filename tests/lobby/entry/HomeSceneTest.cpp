@@ -7,6 +7,8 @@
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
+#include "Classes/lobby/zones/ZoneUIButton.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/ListView.hpp"
 #include "platform/Settings.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
@@ -99,6 +101,15 @@ TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
     ASSERT_THAT(findAll("gamesContainer/animations"), SizeIs(6));
     for (const Node* stars : findAll("gamesContainer/animations"))
         EXPECT_THAT(stars->children(), SizeIs(AllOf(Ge(5), Le(10))));
+}
+
+TEST_F(Home, AGameHeldDownKeepsItsLook) {
+    wait(5);
+    const Node* tile = tileOf(GameType::SamLoc);
+    engine::input().beginTouch(tile->worldBounds().centre());
+    frame();
+    EXPECT_EQ(static_cast<const ZoneUIButton*>(tile)->getButton()->scale(), (engine::Point{1, 1}));
+    engine::input().cancelTouch();
 }
 
 TEST_F(Home, APlayableGameOpensItsTables) {
