@@ -29,7 +29,7 @@ void repeatIfStillCutOff() {
 }  // namespace
 
 void offerToSignInAgain() {
-    if (!LoginNativeManager::getInstance()->isLogin() || !director().runningScene())
+    if (!LoginNativeManager::getInstance()->isLogin())
         return;
     NotifyDialog* notice = NotifyDialog::openDialog("Mất kết nối", "Bạn đăng nhập lại nhé!");
     notice->setVisible(NotifyDialog::Button::Retry, [](DialogBase* dialog) {
