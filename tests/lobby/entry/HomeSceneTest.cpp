@@ -198,7 +198,7 @@ TEST_F(Home, LogoutDoesNotWaitForAServerThatIsGone) {
     EXPECT_TRUE(reaches<LoginScene>());
 }
 
-TEST_F(Home, ALogoutThatCrossesARestoreOfTheTableEndsOnTheLogin) {
+TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) {
     const std::function<void()> logouts[] = {
         [this] { tap("btnLogout"); },
         [this] {
@@ -206,19 +206,32 @@ TEST_F(Home, ALogoutThatCrossesARestoreOfTheTableEndsOnTheLogin) {
             answer("Đăng xuất");
         },
     };
+    const auto answer = [this] { server.reply(ModuleType::Author, Author::Logout, Code::Success); };
+    const auto restore = [this] { server.restoreLate({}, {}); };
+    // What the server does after it has read the logout, as the player comes back from a lost connection.
+    const std::vector<std::function<void()>> orders[] = {
+        {restore, [this] { frame(); }, answer},
+        {answer, restore},
+        {answer, [this] { frame(); }, restore},
+        {answer, [this] { settle(); }, restore},
+        {answer, [this] { wait(0.1f); }, answer, restore},
+    };
     for (const auto& logOut : logouts) {
-        server.takeRequests();
-        logOut();
-        // The server had restored the table before it read the logout.
-        server.restore({}, {});
-        settle();
-        EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
-        server.reply(ModuleType::Author, Author::Logout, Code::Success);
-        expectSignedOut();
+        for (const auto& order : orders) {
+            server.takeRequests();
+            logOut();
+            for (const auto& step : order)
+                step();
+            frame();
+            EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
+            ASSERT_TRUE(reaches<LoginScene>());
+            expectToldOfTheLogoutOnce();
+            EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
 
-        signInOnTheDevice();
-        server.acceptLogin();
-        ASSERT_TRUE(reaches<HomeScene>());
+            signInOnTheDevice();
+            server.acceptLogin();
+            ASSERT_TRUE(reaches<HomeScene>());
+        }
     }
 }
 
