@@ -235,6 +235,14 @@ TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) 
     }
 }
 
+TEST_F(Home, ARestoreThatCrossesAKickOpensNoTable) {
+    server.send(ModuleType::Author, Author::Kick, {{"code", Code::MuitiDevices}});
+    frame();
+    server.restoreLate({}, {});
+    ASSERT_TRUE(reaches<LoginScene>());
+    EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
+}
+
 TEST_F(Home, ARejectedVersionLeadsToTheStorePage) {
     server.reply(ModuleType::Task, ModuleType::Task::Version, Code::VersionInvalid);
     settle();
