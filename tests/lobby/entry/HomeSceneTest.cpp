@@ -235,6 +235,28 @@ TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) 
     }
 }
 
+TEST_F(Home, ALogoutThatLosesItsAnswerWithTheConnectionStillEndsOnTheLogin) {
+    const std::function<void()> logouts[] = {
+        [this] { tap("btnLogout"); },
+        [this] {
+            press("featuresButton");
+            answer("Đăng xuất");
+        },
+    };
+    for (const auto& logOut : logouts) {
+        server.takeRequests();
+        logOut();
+        server.close();
+        EXPECT_FALSE(sees("Mất kết nối"));
+        ASSERT_TRUE(reaches<LoginScene>());
+        expectSignedOut();
+
+        signInOnTheDevice();
+        server.acceptLogin();
+        ASSERT_TRUE(reaches<HomeScene>());
+    }
+}
+
 TEST_F(Home, ARestoreThatCrossesAKickOpensNoTable) {
     server.send(ModuleType::Author, Author::Kick, {{"code", Code::MuitiDevices}});
     frame();
