@@ -6,6 +6,7 @@
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/model/InfoUtils.hpp"
 #include "Classes/table/scene/GameScene.hpp"
+#include "Classes/ui/widgets/EditBox.hpp"
 #include "tests/support/client/Tour.hpp"
 
 namespace korvani {
@@ -28,6 +29,7 @@ struct MenusTour : test::Tour {
 
     void redeem(const std::string& code) {
         press("btnGift");
+        tap(find<EditBox>());
         type(code);
         wait(6);
         screenshot("gift-code");

@@ -200,6 +200,10 @@ void ScriptedServer::seat(const Table& table) {
 
 void ScriptedServer::restore(const Table& table, ValueMap hand) {
     signInIfNobodyIs();
+    restoreLate(table, std::move(hand));
+}
+
+void ScriptedServer::restoreLate(const Table& table, ValueMap hand) {
     table_ = table;
     play(ModuleType::Game::Common::ReConect,
          merged(std::move(hand), merged(seatedJson(table), limitsJson())));

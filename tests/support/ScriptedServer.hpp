@@ -110,6 +110,8 @@ public:
     void seat(const Table& table = {});
     /// The same, but by the frame that follows a reconnection: `hand` has "playerCards" and the like.
     void restore(const Table& table, engine::ValueMap hand);
+    /// The same to whoever holds the connection, as a server does whose restore crosses a logout.
+    void restoreLate(const Table& table, engine::ValueMap hand);
 
     /// Another player sits down, gets ready or gets up.
     void arrive(const Player& player);

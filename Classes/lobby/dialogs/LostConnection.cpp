@@ -5,6 +5,7 @@
 #include "Classes/app/services/LoginNativeManager.hpp"
 #include "Classes/lobby/scenes/LoginScene.hpp"
 #include "Classes/model/Events.hpp"
+#include "Classes/net/LoginServerManager.hpp"
 #include "Classes/net/NetworkManager.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "engine/base/MainLoop.hpp"
@@ -30,7 +31,8 @@ void repeatIfStillCutOff() {
 }  // namespace
 
 void offerToSignInAgain() {
-    if (!LoginNativeManager::getInstance()->isLogin() || !director().runningScene())
+    // A logout under way goes on to the login screen, where the player asked to be.
+    if (!LoginNativeManager::getInstance()->isLogin() || LoginServerManager::getInstance()->isLoggingOut())
         return;
     NotifyDialog* notice = NotifyDialog::openDialog("Mất kết nối", "Bạn đăng nhập lại nhé!");
     notice->setVisible(NotifyDialog::Button::Retry, [](DialogBase* dialog) {

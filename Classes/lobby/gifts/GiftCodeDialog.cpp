@@ -46,10 +46,7 @@ class GiftCodeDialog::Impl final : public GiftCodeDialog {
         UIUtils::correctButtonsSize({btnContinue_, btnNo_});
     }
 
-    void onEntered() override {
-        toast("Nhập mã quà tặng đi bạn ơi");
-        editBox_->beginEditing();
-    }
+    void onEntered() override { toast("Nhập mã quà tặng đi bạn ơi"); }
 
     void onContinueClicked() {
         if (isHiding())

@@ -63,11 +63,14 @@ class InviteDialog::Impl final : public InviteDialog {
         });
     }
 
-    /// The grid itself stays whole, for the next list: its unused end hangs below what can be scrolled to.
+    /// The filled rows stay at the top: the unused end of the grid hangs below what can be scrolled to.
     void dropLastRows(std::size_t rows) {
+        if (rows == 0)
+            return;
         const float dropped = static_cast<float>(rows) * RowHeight;
-        scrollView_->content()->setSize({grid_->size().width, grid_->size().height - dropped});
-        grid_->setY(-dropped);
+        Node* content = scrollView_->content();
+        content->setSize({content->size().width, content->size().height - dropped});
+        grid_->setY(grid_->position().y - dropped);
         scrollView_->jumpTo(0);
     }
 

@@ -116,6 +116,13 @@ void logOutOfServer() {
         onServerLogout(true);
 }
 
+/// A connection that goes before the server has answered the logout has ended the login with it. Left
+/// waiting, the player would be led back in by the lost connection's notice.
+void onConnectionLost() {
+    if (LoginServerManager::getInstance()->isLoggingOut())
+        onServerLogout(true);
+}
+
 void onLogoutClicked() {
     AnalyticHandler::getInstance()->logNoneGamePlay("Logout", "", 1);
     LoginServerManager::getInstance()->setLoggingOut(true);
@@ -185,6 +192,7 @@ class HomeScene::Impl final : public HomeScene {
         showZones();
         event::LogoutNativeResult.listen(this, onNativeLogout);
         event::LogoutServerResult.listen(this, onServerLogout);
+        event::ServerLostConnect.listen(this, onConnectionLost);
         event::DailyGiftRecieve.listen(this, DailyGiftDialog::announce);
         InviteNode::listen(this, inviteNode_);
         event::InvalidGameVersion.listen(this, onVersionRejected);

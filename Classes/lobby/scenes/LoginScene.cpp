@@ -61,8 +61,6 @@ void connectOnceOnline() {
     AnalyticHandler::getInstance()->logGamePlay("Reconnect", "", 1);
     WaitingDialog* waiting = WaitingDialog::openDialog();
     event::InternetConnection.listen(waiting, [waiting](bool online) {
-        if (waiting->isHiding())
-            return;
         if (!online)
             return offerRetry("Không có kết nối internet",
                               [](DialogBase* notice) { notice->hideThen(probeNetwork); });
@@ -219,12 +217,11 @@ private:
         goOnToServer(type, ok);
     }
 
-    /// Both buttons may have sent a request. A refusal of the second leaves the first one's login standing.
+    /// While the device signs in again, an answer for the account before would be kept under the new one's
+    /// social id.
     void onReply(int code, const std::string& player) {
-        if (awaited_ || (admitted_ && code != Code::Success))
-            return;
-        admitted_ = code == Code::Success;
-        onServerResult(code, player);
+        if (!awaited_)
+            onServerResult(code, player);
     }
 
     ControlButton* btnFacebook_ = nullptr;
@@ -234,7 +231,6 @@ private:
     Sprite* background_ = nullptr;
     Label* versionLabel_ = nullptr;
     bool reconnects_ = false;
-    bool admitted_ = false;
     /// The sign-in on the device that was asked for last, until it ends. What an earlier one brings is
     /// dropped.
     std::optional<AccountType> awaited_;

@@ -114,6 +114,7 @@ private:
     void onTableData(GameType game, RoomIndex index) {
         if (game != Browsing::game() || index != Browsing::room())
             return;
+        fill(index);
         showRoom(index);
         for (const auto& [each, room] : rooms_)
             room.list->jumpTo(0);
@@ -124,8 +125,11 @@ private:
         sort(rooms_.at(Browsing::room()).list, Browsing::game(), column, false, true);
     }
 
+    /// Filled afresh even when it holds rows: those of its last visit would lack the tables listed since and
+    /// ignore a filter set meanwhile.
     void sortFooter(RoomIndex index) {
         showRoom(index);
+        fill(index);
         sort(rooms_.at(index).list, Browsing::game(), Browsing::column(), true, true);
     }
 
@@ -133,13 +137,17 @@ private:
         for (const auto& [each, room] : rooms_)
             room.list->setVisible(each == index);
         updateBackground(index);
+    }
+
+    /// Sorts the present tables of the room by kind, and shows them under the filters.
+    void fill(RoomIndex index) {
+        rooms_.at(index).rows.sortTablesData(Browsing::game());
         updateUIFilter(index);
     }
 
-    /// Fills the room's list from the present tables, chips and filters.
+    /// A filter's change shows the tables as last sorted by kind, under the present filters.
     void updateUIFilter(RoomIndex index) {
         auto& [list, rows] = rooms_.at(index);
-        rows.sortTablesData(Browsing::game());
         rows.updateDataFilter();
         list->removeAllItems();
         list->addMapItems(rows.shown());

@@ -33,18 +33,12 @@ void TableView::addMapItems(const Rows& rows) {
         button->getRow()->updateUI();
         buttons.push_back(button);
     }
-    showRows(std::move(buttons));
+    setItems(std::move(buttons));
 }
 
 void TableView::sortItems(Comparator goesBefore) {
     std::vector<Node*> buttons = items();
     std::ranges::stable_sort(buttons, goesBefore, asButton);
-    showRows(std::move(buttons));
-}
-
-void TableView::showRows(std::vector<Node*> buttons) {
-    for (std::size_t index = 0; index < buttons.size(); ++index)
-        asButton(buttons[index])->getRow()->setStriped(index % 2 == 1);
     setItems(std::move(buttons));
 }
 

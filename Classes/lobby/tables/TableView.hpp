@@ -26,7 +26,6 @@ public:
     void sortItems(Comparator goesBefore);
 
 private:
-    void showRows(std::vector<engine::Node*> buttons);
     static void onItemClicked(const TableInfo* table);
 };
 

@@ -14,8 +14,6 @@ public:
 
     ZoneButton* getButton() const { return button_; }
 
-    void setPressed(bool pressed) override;
-
 private:
     ZoneButton* button_;
 };

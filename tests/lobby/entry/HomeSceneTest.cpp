@@ -4,9 +4,11 @@
 #include "Classes/lobby/invitations/InviteNode.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
+#include "Classes/lobby/zones/ZoneUIButton.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/ListView.hpp"
 #include "platform/Settings.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
@@ -33,10 +35,34 @@ struct Home : EntryFixture {
         return list->items().at(static_cast<std::size_t>(game));
     }
 
+    /// How many times a label comes to say each text within that time: two that stand at once count twice.
+    std::map<std::string, long> shownWithin(float seconds) {
+        std::map<std::string, long> shown;
+        std::map<std::string, long> standing;
+        (void)waitUntil(
+            [&] {
+                std::map<std::string, long> now;
+                for (const std::string& text : texts())
+                    ++now[text];
+                for (const auto& [text, count] : now)
+                    shown[text] += std::max(count - standing[text], 0L);
+                standing = std::move(now);
+                return false;
+            },
+            seconds);
+        return shown;
+    }
+
+    /// One notice, and no word of a failure.
+    void expectToldOfTheLogoutOnce() {
+        std::map<std::string, long> shown = shownWithin(4);
+        EXPECT_EQ(shown["Đăng xuất thành công"], 1);
+        EXPECT_EQ(shown["Đăng xuất không thành công"], 0);
+    }
+
     void expectSignedOut() {
         ASSERT_TRUE(reaches<LoginScene>());
-        EXPECT_TRUE(comesToSee("Đăng xuất thành công"));
-        EXPECT_FALSE(sees("Đăng xuất không thành công"));
+        expectToldOfTheLogoutOnce();
         EXPECT_FALSE(LoginServerManager::getInstance()->isLogin());
         EXPECT_FALSE(LoginNativeManager::getInstance()->isLogin());
         EXPECT_THAT(data::GamerInfoJson.get(), Not(AnyOf(HasSubstr("social-me"), HasSubstr("\"me\""))));
@@ -113,6 +139,15 @@ TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
         EXPECT_THAT(stars->children(), SizeIs(AllOf(Ge(5), Le(10))));
 }
 
+TEST_F(Home, AGameHeldDownKeepsItsLook) {
+    wait(5);
+    const Node* tile = tileOf(GameType::SamLoc);
+    engine::input().beginTouch(tile->worldBounds().centre());
+    frame();
+    EXPECT_EQ(static_cast<const ZoneUIButton*>(tile)->getButton()->scale(), (engine::Point{1, 1}));
+    engine::input().cancelTouch();
+}
+
 TEST_F(Home, APlayableGameOpensItsTables) {
     using enum GameType;
     for (const GameType game : {SamLoc, ChinesePoker, ThirteenCounter, Thirteen}) {
@@ -162,6 +197,17 @@ TEST_F(Home, LogoutByTheButtonGoesOnToTheDeviceOnceTheServerAgrees) {
     expectSignedOut();
 }
 
+TEST_F(Home, ALogoutAnsweredTwiceReturnsToTheLoginOnce) {
+    server.takeRequests();
+    tap("btnLogout");
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    wait(0.1f);
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    ASSERT_TRUE(reaches<LoginScene>());
+    expectToldOfTheLogoutOnce();
+}
+
 TEST_F(Home, LogoutByTheMenuGoesOnToTheServer) {
     server.takeRequests();
     press("featuresButton");
@@ -188,7 +234,44 @@ TEST_F(Home, LogoutDoesNotWaitForAServerThatIsGone) {
     EXPECT_TRUE(reaches<LoginScene>());
 }
 
-TEST_F(Home, ALogoutThatCrossesARestoreOfTheTableEndsOnTheLogin) {
+TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) {
+    const std::function<void()> logouts[] = {
+        [this] { tap("btnLogout"); },
+        [this] {
+            press("featuresButton");
+            answer("Đăng xuất");
+        },
+    };
+    const auto answer = [this] { server.reply(ModuleType::Author, Author::Logout, Code::Success); };
+    const auto restore = [this] { server.restoreLate({}, {}); };
+    // What the server does after it has read the logout, as the player comes back from a lost connection.
+    const std::vector<std::function<void()>> orders[] = {
+        {restore, [this] { frame(); }, answer},
+        {answer, restore},
+        {answer, [this] { frame(); }, restore},
+        {answer, [this] { settle(); }, restore},
+        {answer, [this] { wait(0.1f); }, answer, restore},
+    };
+    for (const auto& logOut : logouts) {
+        for (const auto& order : orders) {
+            server.takeRequests();
+            logOut();
+            for (const auto& step : order)
+                step();
+            frame();
+            EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
+            ASSERT_TRUE(reaches<LoginScene>());
+            expectToldOfTheLogoutOnce();
+            EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
+
+            signInOnTheDevice();
+            server.acceptLogin();
+            ASSERT_TRUE(reaches<HomeScene>());
+        }
+    }
+}
+
+TEST_F(Home, ALogoutThatLosesItsAnswerWithTheConnectionStillEndsOnTheLogin) {
     const std::function<void()> logouts[] = {
         [this] { tap("btnLogout"); },
         [this] {
@@ -199,17 +282,23 @@ TEST_F(Home, ALogoutThatCrossesARestoreOfTheTableEndsOnTheLogin) {
     for (const auto& logOut : logouts) {
         server.takeRequests();
         logOut();
-        // The server had restored the table before it read the logout.
-        server.restore({}, {});
-        settle();
-        EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
-        server.reply(ModuleType::Author, Author::Logout, Code::Success);
+        server.close();
+        EXPECT_FALSE(sees("Mất kết nối"));
+        ASSERT_TRUE(reaches<LoginScene>());
         expectSignedOut();
 
         signInOnTheDevice();
         server.acceptLogin();
         ASSERT_TRUE(reaches<HomeScene>());
     }
+}
+
+TEST_F(Home, ARestoreThatCrossesAKickOpensNoTable) {
+    server.send(ModuleType::Author, Author::Kick, {{"code", Code::MuitiDevices}});
+    frame();
+    server.restoreLate({}, {});
+    ASSERT_TRUE(reaches<LoginScene>());
+    EXPECT_FALSE(find("btnSoundOn")) << "the table has opened";
 }
 
 TEST_F(Home, ARejectedVersionLeadsToTheStorePage) {

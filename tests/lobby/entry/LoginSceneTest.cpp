@@ -48,13 +48,17 @@ TEST_F(Login, TheScreenNamesEveryGameThatCanBePlayed) {
         EXPECT_THAT(texts(), Contains(HasSubstr(GameTypeHelper::getShortGameNameByType(game))));
 }
 
-TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCounts) {
+TEST_F(Login, OfTwoSignInsUnderWayOnlyTheLaterCountsAndNoAccountTakesTheOthersIdentity) {
     walkToLogin();
     tap("btnFacebook");
+    wait(0.2f);
     tap("btnGPService");
-    server.acceptLogin();
+    // Facebook has answered on the device and Google not yet, when an answer for Facebook's account comes.
+    wait(0.2f);
+    server.acceptLogin({.name = "tai_khoan_fb"});
     wait(1);
     EXPECT_FALSE(find<HomeScene>());
+    EXPECT_NE(AccountManager::getInstance()->getGamerInfo()->getUserName(), "tai_khoan_fb");
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(asks(ModuleType::Author, Author::CheckRegister, "Google")));
 }
@@ -115,18 +119,6 @@ TEST_F(Login, AScreenWhoseLayoutLacksAMemberIsNeverBuiltAndEndsTheProgramNamingI
                 ThrowsMessage<std::runtime_error>(
                     AllOf(HasSubstr("ShortLogin.xml"), HasSubstr("\"btnGameCenter\""))));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("jni/../../Classes/LoginScene function:")));
-}
-
-TEST_F(Login, ARefusalThatFollowsASuccessAsksForNoName) {
-    walkToLogin();
-    signInOnTheDevice("btnFacebook");
-    signInOnTheDevice("btnGPService");
-    server.acceptLogin();
-    frame();
-    server.reply(ModuleType::Author, Author::CheckRegister, Code::PlayerNotExist);
-    ASSERT_TRUE(reaches<HomeScene>());
-    EXPECT_EQ(openDialogs(), 0);
-    EXPECT_TRUE(LoginServerManager::getInstance()->isLogin());
 }
 
 TEST_F(Login, TheNoticeOfALostConnectionOutlastsAChangeOfScene) {

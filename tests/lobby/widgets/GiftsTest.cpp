@@ -223,10 +223,20 @@ struct GiftCodes : WidgetFixture {
     }
 
     void enter(const std::string& code) {
+        tap(find<EditBox>());
         type(code);
         pressEnter();
     }
 };
+
+TEST_F(GiftCodes, TheHintOnCaseComesOnceThePlayerStartsTyping) {
+    EXPECT_TRUE(comesToSee("Nhập mã quà tặng đi bạn ơi"));
+    wait(4);
+    EXPECT_FALSE(find<EditBox>()->isEditing());
+    EXPECT_FALSE(sees("Mã thưởng không phân biệt kí tự hoa thường."));
+    tap(find<EditBox>());
+    EXPECT_TRUE(comesToSee("Mã thưởng không phân biệt kí tự hoa thường."));
+}
 
 TEST_F(GiftCodes, ABadCodeIsRefusedAndTheDialogStays) {
     EXPECT_TRUE(comesToSee("Nhập mã quà tặng đi bạn ơi"));

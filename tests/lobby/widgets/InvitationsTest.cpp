@@ -28,15 +28,18 @@ struct Inviting : WidgetFixture {
     }
 };
 
-TEST_F(Inviting, EachListIsLaidOutFromTheWholeGrid) {
+TEST_F(Inviting, TheListFillsTheGridFromTheTopAndDropsTheEmptyRows) {
     offer(1);
     const Point firstPlace = findAll("btnInvite").front()->worldPosition();
     const struct {
         int offered;
         std::size_t shown;
         int rows;
-    } cases[] = {{4, 4, 2}, {4, 4, 2}, {40, 30, 10}, {3, 3, 1}, {10, 10, 4}};
+    } cases[] = {{4, 4, 2}, {40, 30, 10}, {3, 3, 1}, {10, 10, 4}, {30, 30, 10}};
     for (const auto& [offered, shown, rows] : cases) {
+        press("btnClose");
+        InviteDialog::openDialog()->show();
+        settle();
         offer(offered);
         EXPECT_EQ(findAll("btnInvite").size(), shown);
         EXPECT_EQ(find<ScrollView>()->content()->size().height, rows * 112) << offered;

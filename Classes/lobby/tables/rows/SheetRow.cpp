@@ -16,7 +16,6 @@ class SheetRow::Impl final : public SheetRow {
 public:
     TableInfo* getTableInfo() const override { return table_; }
     void setTableInfo(TableInfo* table) override { table_ = table; }
-    void setStriped(bool striped) override { stripe_->setVisible(striped); }
 
     void updateUI() override {
         if (!table_ || !table_->isValid() || (table_ == drawn_ && !table_->isNeedLayout()))
@@ -35,7 +34,6 @@ public:
             // A sheet is as high as all its rows together.
             setSize({parent()->size().width, size().height});
             container_->setSize(size());
-            stripe_->setSize(size());
             line_->setSize({size().width, line_->size().height});
         }
         updateUI();
@@ -45,7 +43,6 @@ public:
 private:
     void onAssignMember(Members& members) override {
         members.bind("container", container_);
-        members.bind("stripe", stripe_);
         members.bind("lineSprite", line_);
         members.bind("bet", bet_);
         members.bind("status", status_);
@@ -68,7 +65,6 @@ private:
     const TableInfo* drawn_ = nullptr;
 
     Node* container_ = nullptr;
-    Node* stripe_ = nullptr;
     NineSlice* line_ = nullptr;
     RowItem::Bet* bet_ = nullptr;
     RowItem::Status* status_ = nullptr;

@@ -22,9 +22,6 @@ public:
     /// Draws the table, if it has changed or is not the one last drawn.
     virtual void updateUI() = 0;
 
-    /// Every other row of a list is a shade lighter.
-    virtual void setStriped(bool striped) = 0;
-
 private:
     class Impl;
 };
