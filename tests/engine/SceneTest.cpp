@@ -73,8 +73,8 @@ TEST_F(Scenes, AKeptNodeOutlivesItsSceneAndRunsAgainWhileTheRestIsFreed) {
     kept->addChild(make<Witness>(steps, "child"));
     add()->run(act::forever(act::rotateBy(1, 90)));
     make<Node>();
+    // Within the frame that replaces the scene, its running node included.
     runEmptyScene();
-    frame();
     EXPECT_EQ(Node::liveCount(), before + 2);
 
     takeSteps();
