@@ -180,7 +180,7 @@ TEST_F(WebSockets, APeerThatOnlyAnswersThePingsStaysConnected) {
     for (int answered = 1; answered <= 12; ++answered) {
         pass(5);
         ASSERT_EQ(server.readFrame(), (Frame{Opcode::Ping, ""})) << "ping " << answered;
-        // What the client sends after the ping arrives once the ping is done with, so the next one is due.
+        // A message sent after the ping follows it out: the ping is then done with, and the next one will go.
         socket->send("sent");
         ASSERT_EQ(server.readFrame().payload, "sent");
         server.writeFrame(Opcode::Pong, "");

@@ -107,14 +107,14 @@ TEST_F(Pictures, DownloadsPastAHundredForgetTheLeastRecentlyUsedOfThoseNotOnShow
 TEST_F(Pictures, DownloadsPastSixtyFourMebibytesOfPixelsForgetTheOldest) {
     // Four of the largest pictures fill that.
     constexpr int Side = 2048;
-    constexpr std::size_t Kept = 64 << 20;
+    constexpr std::size_t KeptBytes = 64 << 20;
     std::vector<std::string> addresses;
     for (const char* name : {"first", "second", "third", "fourth", "fifth"})
         addresses.push_back(downloaded(name, Side, Side));
     EXPECT_EQ(UIUtils::getSpriteFrame(addresses.front()), nullptr);
     for (std::size_t index = 1; index < addresses.size(); ++index)
         EXPECT_NE(UIUtils::getSpriteFrame(addresses[index]), nullptr) << addresses[index];
-    EXPECT_EQ(DownloadedPictures::shared().bytes(), Kept);
+    EXPECT_EQ(DownloadedPictures::shared().bytes(), KeptBytes);
 }
 
 TEST_F(Pictures, PicturesPastTheirBytesGoOldestFirstUntilTheNewOneFits) {
