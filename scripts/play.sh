@@ -2,6 +2,7 @@
 # Opens the built game on a practice server of its own, which starts again if it stops; both end together.
 # run.sh builds the programs and ends in this. Paths among the client's arguments start from the present folder.
 # Usage: scripts/play.sh BIN_FOLDER [CLIENT ARGUMENT...]
+# The server listens on port 1234, or on KORVANI_PORT, unless that is taken.
 set -euo pipefail
 bin=$(realpath "$1")
 shift
@@ -23,7 +24,7 @@ settings=$(flag_value --settings "" "$@")
 database=$(realpath -m "$profile").server.sqlite
 mkdir -p "$(dirname "$database")"
 
-port=1234
+port=${KORVANI_PORT:-1234}
 if (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
     echo "Port $port is taken, so the practice server uses a free one."
     port=0

@@ -19,22 +19,24 @@
 namespace korvani::test {
 namespace {
 
-constexpr int UsualPort = 1234;
-
-/// A socket that listens on a port of 127.0.0.1, or holds nothing when the port is taken.
+/// A socket that listens on a port of 127.0.0.1, a free one for 0, or holds nothing when the port is taken.
 class Listener {
 public:
-    explicit Listener(int port) : descriptor_(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Listener(int port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const int yes = 1;
         setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        const sockaddr_in address = loopback(port);
-        isListening_ = bind(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                       listen(descriptor_, 1) == 0;
+        sockaddr_in address = loopback(port);
+        socklen_t size = sizeof address;
+        auto* name = reinterpret_cast<sockaddr*>(&address);
+        if (bind(descriptor_, name, size) == 0 && listen(descriptor_, SOMAXCONN) == 0 &&
+            getsockname(descriptor_, name, &size) == 0)
+            port_ = ntohs(address.sin_port);
     }
     Listener(const Listener&) = delete;
     ~Listener() { close(descriptor_); }
 
-    bool isListening() const { return isListening_; }
+    bool isListening() const { return port_ != 0; }
+    int port() const { return port_; }
 
 private:
     static sockaddr_in loopback(int port) {
@@ -46,7 +48,7 @@ private:
     }
 
     int descriptor_;
-    bool isListening_ = false;
+    int port_ = 0;
 };
 
 /// Whether a server on `port` answers a WebSocket upgrade: it does so only once it has told the script where
@@ -72,6 +74,14 @@ struct PlayScript : testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    /// A free port, held as by a server of another player's, for the script to find taken.
+    std::string heldPort() {
+        if (!held.isListening())
+            throw std::runtime_error("no free port");
+        setenv("KORVANI_PORT", std::to_string(held.port()).c_str(), 1);
+        return std::to_string(held.port());
+    }
+
     void TearDown() override {
         if (HasFailure())
             std::cout << script.output();
@@ -88,8 +98,8 @@ struct PlayScript : testing::Test {
         return std::nullopt;
     }
 
-    /// The port in the game's "--server ws://127.0.0.1:PORT/".
-    int gamePort() const {
+    /// The port in the command line of `game`, "--server ws://127.0.0.1:PORT/", or 0 while it has none.
+    static int portOf(int game) {
         const auto line = engine::files::read("/proc/" + std::to_string(game) + "/cmdline").value_or("");
         const std::size_t colon = line.find(':', line.find("127.0.0.1"));
         return colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
@@ -103,25 +113,25 @@ struct PlayScript : testing::Test {
         return count;
     }
 
-    // Held, as by a server of another player's, so that the script takes a free port as it then does.
-    Listener usual{UsualPort};
+    Listener held{0};
+    const std::string heldPortText = heldPort();
     ScratchFolder folder;
     Process script{{builtProgram("play.sh"),
                     std::filesystem::path(builtProgram("korvani")).parent_path().string(), "--profile",
                     folder.path("profile")}};
+    /// The game, once the program has started with its whole command line.
     int game = [this] {
         int id = 0;
-        eventually([&] { return (id = child("korvani").value_or(0)) != 0; });
+        eventually([&] { return (id = child("korvani").value_or(0)) != 0 && portOf(id) != 0; });
         return id;
     }();
 };
 
 TEST_F(PlayScript, AServerThatStopsStartsAgainOnItsPortAndOneThatCannotLeavesTheGameRunning) {
-    if (usual.isListening()) {
-        ASSERT_TRUE(script.prints("Port 1234 is taken, so the practice server uses a free one."));
-    }
+    ASSERT_TRUE(script.prints("Port " + heldPortText + " is taken, so the practice server uses a free one."));
     ASSERT_NE(game, 0);
-    const int port = gamePort();
+    const int port = portOf(game);
+    ASSERT_NE(port, held.port());
     ASSERT_TRUE(eventually([&] { return serves(port); }));
 
     for (const int signal : {SIGTERM, SIGKILL}) {
