@@ -23,7 +23,10 @@ void Scheduler::step(float seconds) {
     const std::size_t count = watched().size();
     for (std::size_t index = 0; index < count; ++index)
         watched()[index]->step(seconds);
+    releaseIdle();
+}
 
+void Scheduler::releaseIdle() {
     for (Node* node : watched())
         node->scheduled_ = node->needsSteps();
     std::erase_if(watched(), [](Node* node) { return !node->scheduled_; });

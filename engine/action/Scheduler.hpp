@@ -11,6 +11,9 @@ public:
     static void watch(Node* node);
 
     static void step(float seconds);
+    /// Lets go of the nodes that have nothing left to step. A node that stopped after the step, as a scene
+    /// that was replaced does, is then freed at the end of the frame like any other.
+    static void releaseIdle();
 };
 
 }  // namespace engine

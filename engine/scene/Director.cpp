@@ -39,6 +39,7 @@ void Director::step(float seconds) {
         finishTransition();
     if (next_)
         startNextScene();
+    Scheduler::releaseIdle();
     releaseFrameObjects();
 }
 

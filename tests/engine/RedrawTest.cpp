@@ -13,10 +13,16 @@ namespace {
 
 using testing::SizeIs;
 
+/// A dark felt under texts in colour, so that a stale text shows.
+constexpr Color Felt{20, 60, 30};
+constexpr Color Gold{240, 200, 80};
+
 /// A table of a few kinds of node, and the changes that a game makes to them.
 struct Redraw : EngineStage {
     Redraw() {
-        add<ColorLayer>()->setSize(windowSize());
+        auto* felt = add<ColorLayer>();
+        felt->setSize(windowSize());
+        felt->setColor(Felt);
         for (int index = 0; index < 6; ++index)
             nodes.push_back(card({40.0f + 60 * index, 60}));
         auto* circle = add<ClippingNode>();
@@ -28,6 +34,7 @@ struct Redraw : EngineStage {
         list->setPosition({20, 200});
         for (int row = 0; row < 4; ++row) {
             auto* label = make<Label>("Bàn " + std::to_string(row));
+            label->setColor(Gold);
             label->setPosition({10, 20.0f + 25 * row});
             list->content()->addChild(nodes.emplace_back(label));
         }
@@ -38,6 +45,7 @@ struct Redraw : EngineStage {
         timer->setPercentage(60);
         nodes.push_back(timer);
         turn = add<Label>("Lượt của bạn");
+        turn->setColor(colors::Yellow);
         nodes.push_back(turn);
         turn->setPosition({240, 170});
     }
@@ -116,6 +124,39 @@ TEST_F(Redraw, RedrawingOnlyTheDamageGivesTheSamePixelsAsRedrawingAll) {
     }
     // Most single changes touch a small part of the window.
     EXPECT_GT(partial, 90);
+}
+
+// The edges of a rectangle of damage lie a pixel outside what changed, except at the window's edges.
+TEST_F(Redraw, BothWaysOfDrawingReachTheLastPixelOfEachEdgeOfTheWindow) {
+    std::vector<Node*> corners;
+    for (const Point corner : {Point{}, Point{windowSize().width, 0}, Point{0, windowSize().height},
+                               Point{windowSize().width, windowSize().height}}) {
+        auto* square = add<ColorLayer>();
+        square->setAnchor({0.5f, 0.5f});
+        square->setSize({10, 10});
+        square->setPosition(corner);
+        square->setColor(colors::Red);
+        corners.push_back(square);
+    }
+    const auto cornerColors = [](const Image& image) {
+        std::vector<Color> found;
+        for (const int y : {0, image.height - 1}) {
+            for (const int x : {0, image.width - 1}) {
+                const auto* pixel = &image.pixels[Image::PixelBytes * (y * image.width + x)];
+                found.push_back({pixel[0], pixel[1], pixel[2]});
+            }
+        }
+        return found;
+    };
+    Canvas shown = director().record();
+    EXPECT_THAT(cornerColors(capture(shown, Damage::everything())), testing::Each(colors::Red));
+
+    for (Node* square : corners)
+        square->setColor(colors::Yellow);
+    const Canvas& next = director().record();
+    const Damage damage = damageBetween(shown, next);
+    ASSERT_FALSE(damage.whole);
+    EXPECT_THAT(cornerColors(capture(next, damage)), testing::Each(colors::Yellow));
 }
 
 TEST_F(Redraw, TheDamageIsTheOldAndTheNewPlaceOfWhatChanged) {

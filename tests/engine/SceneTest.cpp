@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "engine/action/Actions.hpp"
 #include "engine/base/MainLoop.hpp"
+#include "engine/scene/Application.hpp"
 #include "tests/engine/EngineStage.hpp"
 
 namespace engine {
@@ -67,14 +70,44 @@ TEST_F(Scenes, TimePassedBeforeATaskIsDeliveredIsNotTakenByWhatTheTaskStarts) {
     EXPECT_FLOAT_EQ(started->rotation(), 0);
 }
 
+// The same in the real frame loop, asleep while the animation is stopped until a worker's task wakes it.
+TEST_F(Scenes, TheFrameLoopGivesItsTimeAsleepToWhatWasUnderWayNotToWhatWokeIt) {
+    struct Asleep : Application {
+        bool onLaunch() override {
+            director().setAnimating(false);
+            return true;
+        }
+        void onBackground() override {}
+        void onForeground() override {}
+    } asleep;
+    // The loop waits on the window's events.
+    capture();
+    Node* turning = add();
+    turning->run(act::rotateBy(10, 100));
+    Node* started = add();
+    std::thread worker([started] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        mainloop::post([started] {
+            started->run(act::rotateBy(10, 100));
+            director().setAnimating(true);
+            director().end();
+        });
+    });
+
+    EXPECT_TRUE(runFrameLoop(asleep));
+    worker.join();
+    EXPECT_GE(turning->rotation(), 3);
+    EXPECT_LT(started->rotation(), 1);
+}
+
 TEST_F(Scenes, AKeptNodeOutlivesItsSceneAndRunsAgainWhileTheRestIsFreed) {
     const int before = Node::liveCount();
     const Ptr<Node> kept = add<Witness>(steps, "kept");
     kept->addChild(make<Witness>(steps, "child"));
     add()->run(act::forever(act::rotateBy(1, 90)));
     make<Node>();
+    // Within the frame that replaces the scene, its running node included.
     runEmptyScene();
-    frame();
     EXPECT_EQ(Node::liveCount(), before + 2);
 
     takeSteps();

@@ -148,11 +148,10 @@ TEST_F(WebSockets, AnAttemptThatHasNotOpenedInTenSecondsFails) {
 
 TEST_F(WebSockets, ItPingsThePeerAndClosesOnceThePeerHasFallenSilent) {
     auto server = open();
+    // A message alone, with no pong, shows that the peer is there.
     for (int answered = 1; answered <= 6; ++answered) {
         pass(5);
         EXPECT_EQ(server.readFrame(), (Frame{Opcode::Ping, ""}));
-        server.writeFrame(Opcode::Pong, "");
-        // Only so that the test knows the pong has been read.
         server.writeFrame(Opcode::Text, "here");
         awaitNotices(1 + answered);
     }
@@ -172,6 +171,22 @@ TEST_F(WebSockets, ItPingsThePeerAndClosesOnceThePeerHasFallenSilent) {
     while (frame.opcode == Opcode::Ping)
         frame = server.readFrame();
     EXPECT_EQ(frame.opcode, Opcode::Close);
+}
+
+// As the server of an idle lobby does. The test cannot tell when a pong has been read, but one read a ping
+// late still comes well within the silence allowed.
+TEST_F(WebSockets, APeerThatOnlyAnswersThePingsStaysConnected) {
+    auto server = open();
+    for (int answered = 1; answered <= 12; ++answered) {
+        pass(5);
+        ASSERT_EQ(server.readFrame(), (Frame{Opcode::Ping, ""})) << "ping " << answered;
+        // A message sent after the ping follows it out: the ping is then done with, and the next one will go.
+        socket->send("sent");
+        ASSERT_EQ(server.readFrame().payload, "sent");
+        server.writeFrame(Opcode::Pong, "");
+    }
+    EXPECT_EQ(socket->state(), WebSocket::State::Open);
+    EXPECT_THAT(notices, ElementsAre("open"));
 }
 
 TEST_F(WebSockets, ACloseWhileConnectingDropsTheAttempt) {

@@ -58,6 +58,11 @@ TEST_F(TableScene, ShowsTheTableAndItsPlayersRoundTheLocalOne) {
     EXPECT_TRUE(find("topGamer/waitingNode"));
 }
 
+TEST_F(TableScene, ABetTooLongToReadInFullIsShortened) {
+    sit({.bet = 2'500'000'000'000, .players = {{1, "me"}}});
+    EXPECT_THAT(texts(), Contains("Bình dân - 2.5T"));
+}
+
 TEST_F(TableScene, EachGameGetsItsOwnClassesAndLeavesNoNodeBehind) {
     const auto visitAll = [this] {
         sit({.game = GameType::SamLoc});

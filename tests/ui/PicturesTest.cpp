@@ -16,8 +16,9 @@ namespace {
 using namespace engine;
 
 struct Pictures : test::Client {
-    std::string png(int width) const {
-        savePng({width, 2, std::vector<std::uint8_t>(width * 8, 255)}, elsewhere.path("picture.png"));
+    std::string png(int width, int height = 2) const {
+        savePng({width, height, std::vector<std::uint8_t>(Image::PixelBytes * width * height, 255)},
+                elsewhere.path("picture.png"));
         return *files::read(elsewhere.path("picture.png"));
     }
 
@@ -32,8 +33,8 @@ struct Pictures : test::Client {
     }
 
     /// A picture downloaded for `scene`, which has been waited for.
-    std::string downloaded(const std::string& name, int width = 2) {
-        download(scene, name, 200, png(width));
+    std::string downloaded(const std::string& name, int width = 2, int height = 2) {
+        download(scene, name, 200, png(width, height));
         EXPECT_TRUE(waitForWorkers([this, name] { return !arrived.empty() && arrived.back() == name; }));
         return peer.url("http") + name;
     }
@@ -86,12 +87,13 @@ TEST_F(Pictures, APictureWhoseNodeLeftBeforeItCameIsKeptForTheNextNode) {
     EXPECT_TRUE(arrived.empty());
 }
 
-TEST_F(Pictures, DownloadsPastTheirNumberForgetTheLeastRecentlyUsedOfThoseNotOnShow) {
+TEST_F(Pictures, DownloadsPastAHundredForgetTheLeastRecentlyUsedOfThoseNotOnShow) {
+    constexpr std::size_t Kept = 100;
     const std::string shown = downloaded("shown");
     scene->addChild(make<Sprite>(UIUtils::getSpriteFrame(shown)));
     const std::string oldest = downloaded("oldest");
     const std::string used = downloaded("used");
-    for (std::size_t more = 3; more < limits::DownloadedPictures; ++more)
+    for (std::size_t more = 3; more < Kept; ++more)
         downloaded(std::to_string(more));
     UIUtils::getSpriteFrame(used);
 
@@ -99,7 +101,20 @@ TEST_F(Pictures, DownloadsPastTheirNumberForgetTheLeastRecentlyUsedOfThoseNotOnS
     EXPECT_EQ(UIUtils::getSpriteFrame(oldest), nullptr);
     for (const std::string& kept : {shown, used, peer.url("http") + "3", peer.url("http") + "one-too-many"})
         EXPECT_NE(UIUtils::getSpriteFrame(kept), nullptr) << kept;
-    EXPECT_EQ(DownloadedPictures::shared().count(), limits::DownloadedPictures);
+    EXPECT_EQ(DownloadedPictures::shared().count(), Kept);
+}
+
+TEST_F(Pictures, DownloadsPastSixtyFourMebibytesOfPixelsForgetTheOldest) {
+    // Four of the largest pictures fill that.
+    constexpr int Side = 2048;
+    constexpr std::size_t KeptBytes = 64 << 20;
+    std::vector<std::string> addresses;
+    for (const char* name : {"first", "second", "third", "fourth", "fifth"})
+        addresses.push_back(downloaded(name, Side, Side));
+    EXPECT_EQ(UIUtils::getSpriteFrame(addresses.front()), nullptr);
+    for (std::size_t index = 1; index < addresses.size(); ++index)
+        EXPECT_NE(UIUtils::getSpriteFrame(addresses[index]), nullptr) << addresses[index];
+    EXPECT_EQ(DownloadedPictures::shared().bytes(), KeptBytes);
 }
 
 TEST_F(Pictures, PicturesPastTheirBytesGoOldestFirstUntilTheNewOneFits) {

@@ -37,12 +37,19 @@ struct Gifts : WidgetFixture {
     Subscription videoListener;
 };
 
-TEST_F(Gifts, TheChipButtonFollowsThePlayersChips) {
+TEST_F(Gifts, TheChipButtonFollowsThePlayersChipsAndShortensThoseTooLongToRead) {
     Node* button = place("button/ChipButton");
     EXPECT_THAT(texts(button), ElementsAre("100.000"));
-    GamerManager::getInstance()->me()->setChip(1'250'000);
-    event::GamerInfoNotifyEvent.dispatch();
-    EXPECT_THAT(texts(button), ElementsAre("1.250.000"));
+    const std::pair<long long, const char*> cases[] = {
+        {1'250'000, "1.250.000"},
+        {999'999'999, "999.999.999"},
+        {2'500'000'000'000, "2.5T"},
+    };
+    for (const auto& [chips, shown] : cases) {
+        GamerManager::getInstance()->me()->setChip(chips);
+        event::GamerInfoNotifyEvent.dispatch();
+        EXPECT_THAT(texts(button), ElementsAre(shown));
+    }
 }
 
 TEST_F(Gifts, TheLobbysChipButtonShowsTheWaitAndThenClaimsTheGift) {
