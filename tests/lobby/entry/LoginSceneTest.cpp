@@ -7,8 +7,10 @@
 #include "Classes/ui/CodeMessage.hpp"
 #include "Classes/ui/GReaderUtils.hpp"
 #include "Classes/ui/widgets/EditBox.hpp"
+#include "Classes/ui/widgets/NotifyNode.hpp"
 #include "Classes/zk/ZKUtils.hpp"
 #include "engine/render/ColorLayer.hpp"
+#include "engine/render/Label.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 #include "tests/support/EventLog.hpp"
 
@@ -256,6 +258,19 @@ TEST_F(Register, OneDialogAsksWithTheKeyboardOpen) {
     EXPECT_TRUE(sees("(chưa có)"));
     press("btnClose");
     EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(Register, ItsToastsRiseClearOfEveryLineOfTheDialog) {
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+    while (const NotifyNode* toast = find<NotifyNode>()) {
+        for (engine::Node* node : shownNodes(find<RegisterDialog>())) {
+            const auto* label = dynamic_cast<engine::Label*>(node);
+            if (label && !label->text().empty()) {
+                EXPECT_FALSE(label->worldBounds().overlaps(toast->worldBounds())) << label->text();
+            }
+        }
+        wait(0.25f);
+    }
 }
 
 TEST_F(Register, EnterSendsTheNameOrLeavesItToBeCorrected) {
