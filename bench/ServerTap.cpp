@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 
 #include <netinet/in.h>
@@ -13,6 +12,7 @@
 
 #include "Classes/net/EncryptionUtils.hpp"
 #include "platform/SettingsFile.hpp"
+#include "tests/support/RawClient.hpp"
 
 namespace bench {
 namespace {
@@ -57,29 +57,6 @@ bool sendAll(int descriptor, const char* bytes, std::size_t size) {
         size -= static_cast<std::size_t>(sent);
     }
     return true;
-}
-
-/// One whole frame from the front of `input`, which loses it; nothing while it is incomplete. The server's
-/// frames are never masked.
-std::optional<std::pair<int, std::string>> takeFrame(std::string& input) {
-    if (input.size() < 2)
-        return std::nullopt;
-    std::size_t length = static_cast<unsigned char>(input[1]) & 0x7f;
-    std::size_t start = 2;
-    if (length >= 126) {
-        const std::size_t bytes = length == 126 ? 2 : 8;
-        if (input.size() < 2 + bytes)
-            return std::nullopt;
-        length = 0;
-        for (std::size_t i = 0; i < bytes; ++i)
-            length = length << 8 | static_cast<unsigned char>(input[2 + i]);
-        start += bytes;
-    }
-    if (input.size() < start + length)
-        return std::nullopt;
-    std::pair frame{input[0] & 0x0f, input.substr(start, length)};
-    input.erase(0, start + length);
-    return frame;
 }
 
 }  // namespace
@@ -181,7 +158,7 @@ void ServerTap::hear(Connection& connection, const std::string& bytes) {
     }
     if (!connection.isWebSocket)
         return connection.fromServer.clear();
-    while (const auto frame = takeFrame(connection.fromServer)) {
+    while (const auto frame = korvani::test::RawClient::takeFrame(connection.fromServer)) {
         const auto& [opcode, payload] = *frame;
         const std::string text = korvani::EncryptionUtils::decode(payload);
         if ((opcode != TextFrame && opcode != BinaryFrame) || text.size() < 2)

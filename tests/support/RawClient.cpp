@@ -117,7 +117,27 @@ void RawClient::read() {
     takeFrames();
 }
 
-/// The server's frames are never masked.
+std::optional<RawClient::Frame> RawClient::takeFrame(std::string& input) {
+    if (input.size() < 2)
+        return std::nullopt;
+    std::size_t length = static_cast<unsigned char>(input[1]) & 0x7f;
+    std::size_t start = 2;
+    if (length >= 126) {
+        const std::size_t bytes = length == 126 ? 2 : 8;
+        if (input.size() < 2 + bytes)
+            return std::nullopt;
+        length = 0;
+        for (std::size_t i = 0; i < bytes; ++i)
+            length = length << 8 | static_cast<unsigned char>(input[2 + i]);
+        start += bytes;
+    }
+    if (input.size() < start + length)
+        return std::nullopt;
+    Frame frame{input[0] & 0x0f, input.substr(start, length)};
+    input.erase(0, start + length);
+    return frame;
+}
+
 void RawClient::takeFrames() {
     if (!isUpgraded_) {
         const std::size_t end = input_.find(EndOfHead);
@@ -126,29 +146,13 @@ void RawClient::takeFrames() {
         input_.erase(0, end + EndOfHead.size());
         isUpgraded_ = true;
     }
-    while (input_.size() >= 2) {
-        std::size_t length = static_cast<unsigned char>(input_[1]) & 0x7f;
-        std::size_t start = 2;
-        if (length >= 126) {
-            const std::size_t bytes = length == 126 ? 2 : 8;
-            if (input_.size() < 2 + bytes)
-                return;
-            length = 0;
-            for (std::size_t i = 0; i < bytes; ++i)
-                length = length << 8 | static_cast<unsigned char>(input_[2 + i]);
-            start += bytes;
-        }
-        if (input_.size() < start + length)
-            return;
-        const int opcode = input_[0] & 0x0f;
-        const std::string payload = input_.substr(start, length);
-        input_.erase(0, start + length);
-        if (opcode == 1 || opcode == 2) {
-            const std::string text = EncryptionUtils::decode(payload);
+    while (const std::optional<Frame> frame = takeFrame(input_)) {
+        if (frame->opcode == 1 || frame->opcode == 2) {
+            const std::string text = EncryptionUtils::decode(frame->payload);
             if (text.size() >= 2)
                 heard.push_back({static_cast<unsigned char>(text[0]), static_cast<unsigned char>(text[1]),
                                  text.substr(2)});
-        } else if (opcode == 9) {
+        } else if (frame->opcode == 9) {
             sendBytes(std::string{'\x8a', '\x80', 0, 0, 0, 0});
         }
     }

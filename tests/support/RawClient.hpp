@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ public:
 
     /// The frame of `send`, for a test that sends it in pieces.
     static std::string frameOf(unsigned char module, unsigned char action, const engine::ValueMap& members);
+
+    /// A WebSocket frame as the server sends it: never masked.
+    struct Frame {
+        int opcode = 0;
+        std::string payload;
+    };
+    /// Takes the first whole frame off the front of `input`; nothing while it is still incomplete.
+    static std::optional<Frame> takeFrame(std::string& input);
 
     /// Writes what is pending and reads what has come, unless `isReading` is false. False once the server
     /// has closed the connection.
