@@ -30,4 +30,9 @@ long long getDeltaMicroseconds(const Key& key, bool reset) {
     return now - mark;
 }
 
+long long getDeltaSeconds(const Key& key) {
+    constexpr long long Microseconds = 1'000'000;
+    return getDeltaMicroseconds(key, false) / Microseconds;
+}
+
 }  // namespace korvani::TimeUtils

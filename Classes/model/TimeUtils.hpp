@@ -21,5 +21,7 @@ bool hasBegun(const Key& key);
 
 /// The time since the start. Reading a stopwatch that was never started starts it and gives 0.
 long long getDeltaMicroseconds(const Key& key, bool reset);
+/// The whole seconds since the start, cut toward zero, read without starting the stopwatch again.
+long long getDeltaSeconds(const Key& key);
 
 }  // namespace korvani::TimeUtils

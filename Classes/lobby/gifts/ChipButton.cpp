@@ -24,8 +24,7 @@ constexpr int MostSeconds = std::numeric_limits<int>::max();
 
 /// The seconds since the daily gift came due: negative while it is still to come.
 int getRemainTime() {
-    const long long waited =
-        TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / RepeatGate::OneSecond;
+    const long long waited = TimeUtils::getDeltaSeconds(TimeUtils::GiftStopwatch);
     return static_cast<int>(
         std::clamp<long long>(waited - data::RemainGiftTime.get(), -MostSeconds, MostSeconds));
 }

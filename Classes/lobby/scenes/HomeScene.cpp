@@ -72,8 +72,7 @@ void requestTablesOnce() {
 /// The wait that the server told of when it answered, less the time since.
 int secondsToNextGift() {
     const int told = TaskManager::getInstance()->getDailyRemainTime();
-    constexpr long long Microseconds = 1'000'000;
-    const long long since = TimeUtils::getDeltaMicroseconds(TimeUtils::GiftStopwatch, false) / Microseconds;
+    const long long since = TimeUtils::getDeltaSeconds(TimeUtils::GiftStopwatch);
     return told > 0 ? static_cast<int>(std::max<long long>(told - since, 0)) : told;
 }
 
