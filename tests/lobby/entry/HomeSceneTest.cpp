@@ -28,6 +28,17 @@ struct Home : EntryFixture {
         settle();
     }
 
+    /// The home screen's own button, and the features menu's.
+    std::vector<std::function<void()>> waysToLogOut() {
+        return {
+            [this] { tap("btnLogout"); },
+            [this] {
+                press("featuresButton");
+                answer("Đăng xuất");
+            },
+        };
+    }
+
     /// Scrolls the game's tile into view.
     Node* tileOf(GameType game) {
         ListView* list = find<ListView>();
@@ -235,13 +246,6 @@ TEST_F(Home, LogoutDoesNotWaitForAServerThatIsGone) {
 }
 
 TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) {
-    const std::function<void()> logouts[] = {
-        [this] { tap("btnLogout"); },
-        [this] {
-            press("featuresButton");
-            answer("Đăng xuất");
-        },
-    };
     const auto answer = [this] { server.reply(ModuleType::Author, Author::Logout, Code::Success); };
     const auto restore = [this] { server.restoreLate({}, {}); };
     // What the server does after it has read the logout, as the player comes back from a lost connection.
@@ -252,7 +256,7 @@ TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) 
         {answer, [this] { settle(); }, restore},
         {answer, [this] { wait(0.1f); }, answer, restore},
     };
-    for (const auto& logOut : logouts) {
+    for (const auto& logOut : waysToLogOut()) {
         for (const auto& order : orders) {
             server.takeRequests();
             logOut();
@@ -272,14 +276,7 @@ TEST_F(Home, ALogoutEndsOnTheLoginWithOneNoticeWhereverARestoreOfTheTableFalls) 
 }
 
 TEST_F(Home, ALogoutThatLosesItsAnswerWithTheConnectionStillEndsOnTheLogin) {
-    const std::function<void()> logouts[] = {
-        [this] { tap("btnLogout"); },
-        [this] {
-            press("featuresButton");
-            answer("Đăng xuất");
-        },
-    };
-    for (const auto& logOut : logouts) {
+    for (const auto& logOut : waysToLogOut()) {
         server.takeRequests();
         logOut();
         server.close();
