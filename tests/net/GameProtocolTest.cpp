@@ -62,6 +62,14 @@ TEST_F(GameProtocol, ARestoreDuringTheSamPhaseGivesTheLocalPlayerTheTimeLeft) {
     EXPECT_EQ(me().getCurrentTimeOut(), 4);
 }
 
+TEST_F(GameProtocol, ARestoreKeepsTheLockedTablesPasswordAsTheJoinDoes) {
+    // Once for a table that the client hears of first by the restore, once for one that it knows unchanged.
+    for (const std::string password : {"pw", "new"}) {
+        server.restore({.game = GameType::SamLoc}, {{"secure", true}, {"password", password}});
+        EXPECT_EQ(table().getPassword(), password);
+    }
+}
+
 TEST_F(GameProtocol, ARestoreThatNamesNoTableRaisesNothing) {
     expect({35, 41, R"({"zoneId":35,"roomId":0,"players":{"1":{"playerId":"an"}}})", ""});
     EXPECT_EQ(TableManager::getInstance()->getCurrentTable(), nullptr);

@@ -81,6 +81,8 @@ void Module::Game::onReConect(const ServerMessage& restore) {
     TableInfo* const table = enterTable(restore);
     if (!table)
         return;
+    // Filing the table leaves its password out, as for the join.
+    table->setPassword(restore.get<std::string>("password"));
     table->setRequireCards({});
     restoreSeats(restore, *table);
     restoreMyHand(restore);
