@@ -113,6 +113,8 @@ class Board::Impl final : public Board {
     void startComparison() {
         // After a stall both come at once, and the end of the deal would start the arranging.
         stopDeal();
+        // The title that ended the last comparison would show until the first round replaces it.
+        resultStep_->clear();
         resultStep_->setVisible(true);
         std::vector steps{act::delay(FirstRoundDelay)};
         for (const RoundType round : roundsToShow()) {

@@ -143,6 +143,20 @@ TEST_F(Comparison, OneThatIsCutShortLeavesTheNextHandAlone) {
     EXPECT_GT(find("topGamer/top")->position().y, find("topGamer/mid")->position().y);
 }
 
+TEST_F(Comparison, EachStartsWithoutTheTitleThatEndedTheLastOne) {
+    sit();
+    for (int hand = 1; hand <= 2; ++hand) {
+        deal();
+        compare({{1, "me"}});
+        wait(0.05f);
+        EXPECT_THAT(shownNodes(find("resultStep")), IsEmpty()) << "hand " << hand;
+        wait(5 * RoundSeconds);
+        EXPECT_TRUE(find("resultStep/roundEnd"));
+        server.newGame();
+        settle();
+    }
+}
+
 TEST_F(Comparison, OneThatOvertakesTheDealLeavesNothingToArrange) {
     sit();
     server.deal(ids(Ordinary));
