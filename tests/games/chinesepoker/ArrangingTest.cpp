@@ -74,17 +74,18 @@ TEST_F(Arranging, ACardDroppedOnTheFeltGoesHomeAndTheFeltItselfCannotBeDragged) 
     EXPECT_THAT(sounds, IsEmpty());
 }
 
-TEST_F(Arranging, ACardDroppedOnOneThatIsStillSlidingHomeSendsThatOneHomeToo) {
+TEST_F(Arranging, ACardDroppedOnOneThatHasJustSlidHomeTakesItsPlaceWhichStaysPut) {
     sit();
     deal();
-    const CardSprite* sliding = placeOf("7d");
-    const Point home = sliding->position();
-    const Point onItsHome = sliding->worldPosition();
+    const CardSprite* target = placeOf("7d");
+    const Point home = target->position();
+    const Point onItsHome = target->worldPosition();
     drag(onItsHome, onItsHome + Point{100, 0});
-    drag(placeOf("3s")->worldPosition(), onItsHome, 0);
-    settle();
+    // As quickly as a finger goes: its slide home is over before this drop.
+    drag(placeOf("3s")->worldPosition(), onItsHome);
+    EXPECT_FALSE(target->hasActions());
+    EXPECT_EQ(target->position(), home);
     EXPECT_EQ(cardsAt("botGamer"), cards("7d 3s Ah  9s 9h 4c Jd 2d  Ks Kc Kd 5s 5h"));
-    EXPECT_EQ(sliding->position(), home);
 }
 
 TEST_F(Arranging, EveryDropNamesTheRowsAgain) {

@@ -71,8 +71,7 @@ void CSGroup::swapCard(Card card, Card otherCard) {
     if (!place || !otherPlace)
         return;
     sendHome(place, otherCard);
-    // The other place may still be on its way home from the last drop.
-    sendHome(otherPlace, card);
+    putFace(otherPlace, card);
 }
 
 void CSGroup::settle() {
@@ -93,9 +92,13 @@ void CSGroup::onLoaded() {
         homePositions_[place] = place->position();
 }
 
-void CSGroup::sendHome(CardSprite* place, Card face) {
+void CSGroup::putFace(CardSprite* place, Card face) {
     place->setCard(face);
     place->makeNormal();
+}
+
+void CSGroup::sendHome(CardSprite* place, Card face) {
+    putFace(place, face);
     place->run(act::moveTo(SlideHomeSeconds, getPositionForCardSprite(place)));
 }
 

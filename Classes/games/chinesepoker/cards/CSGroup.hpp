@@ -50,6 +50,8 @@ protected:
 private:
     void onAssignMember(engine::Members& members) override;
     void onLoaded() override;
+    /// Gives the place the face in its normal look, where it is.
+    static void putFace(CardSprite* place, Card face);
     void sendHome(CardSprite* place, Card face);
 
     ChinesePokerGroup type_;
