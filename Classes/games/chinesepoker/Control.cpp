@@ -7,6 +7,12 @@
 #include "Classes/ui/UIUtils.hpp"
 #include "Classes/ui/Widget.hpp"
 
+namespace korvani::event {
+
+decltype(chinesepoker::DoneAsked) chinesepoker::DoneAsked("DoneAsked");
+
+}  // namespace korvani::event
+
 namespace korvani::chinesepoker {
 
 using namespace engine;
@@ -19,6 +25,7 @@ void requestDone(bool done, const std::string& mark) {
         return;
     playSound(SoundId::PassButton);
     GamePlayManager::getInstance()->requestDone(done, me()->getCards());
+    event::chinesepoker::DoneAsked.dispatch();
 }
 
 void onRangeDone(const GamerInfo* gamer) {

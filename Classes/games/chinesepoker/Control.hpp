@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/table/control/GamerControl.hpp"
+#include "Classes/zk/ZKEvent.hpp"
 
 namespace korvani::chinesepoker {
 
@@ -14,3 +15,10 @@ private:
 };
 
 }  // namespace korvani::chinesepoker
+
+namespace korvani::event::chinesepoker {
+
+/// The local player has sent his Done, or taken it back, and the server has yet to answer.
+extern const zk::ZKEvent<> DoneAsked;
+
+}  // namespace korvani::event::chinesepoker

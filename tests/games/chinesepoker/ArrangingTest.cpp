@@ -145,6 +145,36 @@ TEST_F(Arranging, DoneShrinksAndLocksTheHandOnceTheServerAgreesAndCanBeTakenBack
     EXPECT_THAT(server.takeRequests(), ElementsAre(swap(Ordinary)));
 }
 
+TEST_F(Arranging, WhileItsDoneIsUnansweredTheHandTakesNoDragAndItComesBackIfNoAnswerComes) {
+    const std::string arranged = "4c 7d Ah  9s 9h 3s Jd 2d  Ks Kc Kd 5s 5h";
+    sit();
+    deal();
+    dragCard("3s", "4c");
+    server.takeRequests();
+
+    // Answered: what was on show when Done went is what the server compares.
+    tap("btnRangeDone");
+    dragCard("Ks", "5h");
+    EXPECT_EQ(cardsAt("botGamer"), cards(arranged));
+    EXPECT_THAT(server.takeRequests(), ElementsAre(done(true, arranged)));
+    EXPECT_TRUE(find("btnRangeDone"));
+    declare(1, true);
+    EXPECT_TRUE(find("btnReRange"));
+
+    // Refused, so never answered: once it is clear that no answer comes, the player arranges again.
+    declare(1, false);
+    wait(1);
+    tap("btnRangeDone");
+    server.takeRequests();
+    wait(2);
+    dragCard("Ks", "5h");
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    wait(1);
+    dragCard("Ks", "5h");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(swap("4c 7d Ah  9s 9h 3s Jd 2d  5h Kc Kd 5s Ks")));
+    EXPECT_TRUE(find("btnRangeDone"));
+}
+
 TEST_F(Arranging, EachOpponentShowsWhetherHeIsDone) {
     sit();
     EXPECT_THAT(findAll("cardsState"), IsEmpty());

@@ -1,5 +1,6 @@
 #include "Classes/games/chinesepoker/cards/BotHand.hpp"
 
+#include "Classes/games/chinesepoker/Control.hpp"
 #include "Classes/games/chinesepoker/cards/CSGroup.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/rules/GamePlayManager.hpp"
@@ -14,6 +15,8 @@ using seating::me;
 namespace {
 
 constexpr int LabelZOrder = 2;
+/// The server answers a Done at once, but says nothing to one that it refuses.
+constexpr float DoneAnswerSeconds = 3;
 
 /// A card place, and the row it belongs to.
 struct Place {
@@ -30,6 +33,8 @@ public:
     void animation() override { setVisible(true); }
 
     void enableTouch(bool enabled) override {
+        if (const Ptr<Action> wait = std::exchange(answerWait_, {}))
+            wait->end();
         setTouchable(enabled);
         if (std::exchange(touchEnabled_, enabled) && !enabled)
             endDrag();
@@ -59,6 +64,18 @@ private:
         });
         event::chinesepoker::OnCompare.listen(this, [this] { setArranging(false); });
         event::chinesepoker::NamingCards.listen(this, &Impl::namingCards);
+        event::chinesepoker::DoneAsked.listen(this, &Impl::awaitAnswer);
+    }
+
+    /// A drop made now would not count: the server compares the cards that went with the Done.
+    void awaitAnswer() {
+        if (!touchEnabled_)
+            return;
+        enableTouch(false);
+        answerWait_ = run(act::sequence({act::delay(DoneAnswerSeconds), act::call([this] {
+                                             answerWait_ = {};
+                                             enableTouch(true);
+                                         })}));
     }
 
     void setArranging(bool arranging) {
@@ -143,6 +160,7 @@ private:
 
     bool touchEnabled_ = false;
     Place selected_;
+    Ptr<Action> answerWait_;
 };
 
 Hand::Bot* Hand::Bot::create() {
