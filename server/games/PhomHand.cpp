@@ -65,12 +65,7 @@ void PhomHand::draw(Entrant& entrant) {
     drawn_.insert(entrant.seat);
     entrant.cards.push_back(card);
 
-    const engine::ValueMap secrets{{"card", card.getIndex()}, {"cards", idsOf(entrant.cards)}};
-    for (const Player* player : table().players()) {
-        const bool isDrawer = player == entrant.player;
-        table().send(*player,
-                     moveFrame(entrant, Event::PlayerGetCard, isDrawer ? secrets : engine::ValueMap()));
-    }
+    tellMove(entrant, Event::PlayerGetCard, {}, {{"card", card.getIndex()}});
     askForDiscard(entrant);
     if (entrant.player->isComputer())
         think(entrant, Thinking, [this, &entrant] { discard(entrant, entrant.cards.front()); });
@@ -78,14 +73,11 @@ void PhomHand::draw(Entrant& entrant) {
 
 void PhomHand::askForDiscard(const Entrant& entrant) {
     announce(entrant, Event::StartPlaceCard);
-
-    // The client shows its discard button on nothing but this frame.
-    table().send(*entrant.player, moveFrame(entrant, Event::PlayerPlaceCard, {}));
 }
 
 void PhomHand::discard(Entrant& entrant, Card card) {
     std::erase(entrant.cards, card);
-    table().broadcast(moveFrame(entrant, Event::PlayerPlaceCard, {{"card", card.getIndex()}}));
+    tellMove(entrant, Event::PlayerPlaceCard, {{"card", card.getIndex()}}, {});
     finishOnceAllDiscarded();
 }
 
@@ -99,6 +91,13 @@ void PhomHand::finishOnceAllDiscarded() {
 
 void PhomHand::end() {
     finish(BeforeResult, Event::NormalWinEnd, ResultOnShow);
+}
+
+void PhomHand::tellMove(const Entrant& entrant, unsigned char event, const engine::ValueMap& members,
+                        const engine::ValueMap& secrets) const {
+    const engine::ValueMap own = joined(joined(members, secrets), {{"cards", idsOf(entrant.cards)}});
+    for (const Player* player : table().players())
+        table().send(*player, moveFrame(entrant, event, player == entrant.player ? own : members));
 }
 
 Frame PhomHand::moveFrame(const Entrant& entrant, unsigned char event, engine::ValueMap members) const {

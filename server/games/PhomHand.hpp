@@ -29,7 +29,10 @@ private:
     void finishOnceAllDiscarded();
     void end();
 
-    /// A move is told in the shape of a reply, to the whole table.
+    /// Tells the whole table of the move; its maker alone is also told the secrets and the cards he holds now.
+    void tellMove(const Entrant& entrant, unsigned char event, const engine::ValueMap& members,
+                  const engine::ValueMap& secrets) const;
+    /// A move is told in the shape of a reply.
     Frame moveFrame(const Entrant& entrant, unsigned char event, engine::ValueMap members) const;
 
     bool isOpen_ = false;

@@ -34,6 +34,11 @@ TEST_F(PhomTour, AnInvitedPlayerDrawsAndDiscards) {
     frame();
     EXPECT_THAT(server.cardsOf(PlayerName),
                 testing::AllOf(testing::SizeIs(9), testing::Not(testing::Contains(card("Kd")))));
+    // The others discard too, and the hand ends a second after the last of them.
+    settle();
+    expectHandAsOnServer();
+    EXPECT_FALSE(find("btnFire"));
+    EXPECT_FALSE(find("timerNode"));
     EXPECT_TRUE(comesToShow("btnReady"));
 }
 

@@ -26,8 +26,8 @@ TEST_F(Phom, EverybodyDrawsOneCardInSecretAndDiscardsOne) {
     EXPECT_THAT(seat(2).heard(Zone, Event::PlayerGetCard), SizeIs(1));
     EXPECT_EQ(at(seat(2).last(Zone, Event::PlayerGetCard), "body.card"), engine::Value());
     EXPECT_THAT(cardsAt(seat(1).last(Zone, Event::PlayerGetCard), "body.cards"), SizeIs(10));
-    EXPECT_EQ(at(seat(1).last(Zone, Event::PlayerPlaceCard), "body.playerId"), "player1")
-        << "shows his button";
+    EXPECT_EQ(at(seat(1).last(Zone, Event::StartPlaceCard), "playerIdx"), 1) << "shows his button";
+
 
     seat(1).signIn(ModuleType::Author::Login);
     wait(3);
@@ -36,6 +36,9 @@ TEST_F(Phom, EverybodyDrawsOneCardInSecretAndDiscardsOne) {
 
     discard(1, "3s");
     EXPECT_EQ(at(seat(2).last(Zone, Event::PlayerPlaceCard), "body.card"), card("3s").getIndex());
+    EXPECT_EQ(at(seat(2).last(Zone, Event::PlayerPlaceCard), "body.cards"), engine::Value());
+    EXPECT_THAT(cardsAt(seat(1).last(Zone, Event::PlayerPlaceCard), "body.cards"), SizeIs(9))
+        << "what he has left";
     seat(2).move(Event::PlayerGetCard);
     discard(2, "4s");
     wait(3);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/model/Events.hpp"
+#include "Classes/table/seats/Seating.hpp"
 #include "engine/action/Actions.hpp"
 
 namespace korvani::phom {
@@ -41,6 +43,13 @@ void DrawingHand::getCardFromBoard(Card card, Point pilePoint, Size pileCardSize
         sortCards();
         arrange(false);
     });
+}
+
+void DrawingHand::keepAfterDiscard(const std::vector<Card>& cards) {
+    clearSelection();
+    setCards(cards);
+    seating::me()->setSelectedCards({});
+    event::SelectCardsChange.dispatch();
 }
 
 void DrawingStack::getCardFromBoard(Card, Point pilePoint, Size pileCardSize) {

@@ -22,6 +22,8 @@ public:
     using OwnHand::OwnHand;
 
     void getCardFromBoard(Card card, engine::Point pilePoint, engine::Size pileCardSize) override;
+    /// After the player's discard: the row holds the cards that he has left, none of them raised.
+    void keepAfterDiscard(const std::vector<Card>& cards);
 };
 
 class DrawingStack : public DealStack, public Drawing {

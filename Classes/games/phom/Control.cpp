@@ -50,9 +50,14 @@ void Control::onResolveControlSelector(Selectors& selectors) {
 
 void Control::onEnter() {
     TurnControl::onEnter();
-    event::phom::PlayerPlaceCard.listen(this, [this](const GamerInfo* gamer) {
+    // The server asks for the discard, and answers it with the player's move.
+    event::phom::StartPlaceCard.listen(this, [this](const GamerInfo* gamer) {
         if (gamer == me())
             offerDiscard();
+    });
+    event::phom::PlayerPlaceCard.listen(this, [this](const GamerInfo* gamer) {
+        if (gamer == me())
+            standDown();
     });
     // Ready and Begin come back once the scene has entered.
     hideAllControls();

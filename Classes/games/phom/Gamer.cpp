@@ -1,6 +1,7 @@
 #include "Classes/games/phom/Gamer.hpp"
 
 #include "Classes/games/phom/Cards.hpp"
+#include "Classes/model/Events.hpp"
 #include "Classes/model/GamerInfo.hpp"
 #include "engine/layout/Members.hpp"
 
@@ -24,6 +25,20 @@ void Gamer::onLoaded() {
     getAvatar()->setVisible(!isBottom());
     for (GamerCards* row : resultCards_)
         row->setVisible(false);
+}
+
+void Gamer::onEnter() {
+    TurnGamer::onEnter();
+    event::phom::PlayerPlaceCard.listen(this, [this](const GamerInfo* discarder) {
+        if (discarder && discarder == gamer())
+            onDiscarded();
+    });
+}
+
+/// Nothing else takes the discarded card out of the own row.
+void Gamer::onDiscarded() {
+    if (auto* hand = dynamic_cast<DrawingHand*>(getHandCards()); hand && isBottom())
+        hand->keepAfterDiscard(gamer()->getCards());
 }
 
 }  // namespace korvani::phom

@@ -16,6 +16,8 @@ public:
 private:
     void onAssignMember(engine::Members& members) override;
     void onLoaded() override;
+    void onEnter() override;
+    void onDiscarded();
 
     std::array<GamerCards*, 3> resultCards_{};
 };

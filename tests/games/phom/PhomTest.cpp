@@ -63,11 +63,12 @@ TEST_F(Phom, ADrawLeavesTheCardsOfOneRankWhereTheyAre) {
     EXPECT_TRUE(std::ranges::is_sorted(after, {}, [](Card held) { return gripOf(held).x; }));
 }
 
-TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMe) {
+TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMeAndItsAnswerTakesTheCardAway) {
+    const std::string left = "As 2s 3s 5c 7d 9h Js Qc";
     deal(Dealt);
-    moved(Codes::PlayerPlaceCard, {Left, "an"});
+    server.play(Codes::StartPlaceCard, {{"playerIdx", Left}});
     EXPECT_THAT(buttons(), IsEmpty());
-    moved(Codes::PlayerPlaceCard, {Me, "me"});
+    server.play(Codes::StartPlaceCard, {{"playerIdx", Me}});
     EXPECT_THAT(buttons(), ElementsAre("Đánh"));
     EXPECT_TRUE(find("timerNode") && !canFire());
 
@@ -77,6 +78,15 @@ TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMe) {
     tap("btnFire");
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(server.move(Codes::PlayerPlaceCard, {{"card", card("Kd").getIndex()}})));
+
+    moved(Codes::PlayerPlaceCard, {Left, "an", {{"card", card("4d").getIndex()}}});
+    EXPECT_THAT(buttons(), ElementsAre("Đánh"));
+    moved(Codes::PlayerPlaceCard, {Me, "me", {{"card", card("Kd").getIndex()}, {"cards", ids(left)}}});
+    settle();
+    EXPECT_THAT(buttons(), IsEmpty());
+    EXPECT_FALSE(find("timerNode"));
+    EXPECT_EQ(cardsIn(MyHand), cards(left));
+    EXPECT_THAT(raisedIn(MyHand), IsEmpty());
 }
 
 }  // namespace
