@@ -29,7 +29,7 @@ private:
     void finishOnceAllDiscarded();
     void end();
 
-    /// Tells the whole table of the move; its maker alone is also told the secrets and the cards he holds now.
+    /// Tells the whole table of the move; its maker alone also hears the secrets and what he now holds.
     void tellMove(const Entrant& entrant, unsigned char event, const engine::ValueMap& members,
                   const engine::ValueMap& secrets) const;
     /// A move is told in the shape of a reply.

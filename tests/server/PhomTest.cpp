@@ -28,7 +28,6 @@ TEST_F(Phom, EverybodyDrawsOneCardInSecretAndDiscardsOne) {
     EXPECT_THAT(cardsAt(seat(1).last(Zone, Event::PlayerGetCard), "body.cards"), SizeIs(10));
     EXPECT_EQ(at(seat(1).last(Zone, Event::StartPlaceCard), "playerIdx"), 1) << "shows his button";
 
-
     seat(1).signIn(ModuleType::Author::Login);
     wait(3);
     EXPECT_THAT(cardsAt(seat(1).last(Zone, Event::DealCards), "cards"), SizeIs(10))
