@@ -64,29 +64,36 @@ TEST_F(Phom, ADrawLeavesTheCardsOfOneRankWhereTheyAre) {
 }
 
 TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMeAndItsAnswerTakesTheCardAway) {
-    const std::string left = "As 2s 3s 5c 7d 9h Js Qc";
-    deal(Dealt);
-    server.play(Codes::StartPlaceCard, {{"playerIdx", Left}});
-    EXPECT_THAT(buttons(), IsEmpty());
-    server.play(Codes::StartPlaceCard, {{"playerIdx", Me}});
-    EXPECT_THAT(buttons(), ElementsAre("Đánh"));
-    EXPECT_TRUE(find("timerNode") && !canFire());
+    const std::string left = "As 2s 3s 5c 7d 9h Js Qc 4h";
+    for (int hand = 1; hand <= 2; ++hand) {
+        SCOPED_TRACE(hand);
+        server.newGame();
+        deal(Dealt);
+        moved(Codes::PlayerGetCard, {Me, "me", {{"card", card("4h").getIndex()}}});
+        server.play(Codes::StartPlaceCard, {{"playerIdx", Left}});
+        EXPECT_THAT(buttons(), IsEmpty());
+        server.play(Codes::StartPlaceCard, {{"playerIdx", Me}});
+        EXPECT_THAT(buttons(), ElementsAre("Đánh"));
+        EXPECT_TRUE(find("timerNode") && !canFire());
 
-    select("9h Kd");
-    EXPECT_FALSE(canFire());
-    select("9h");
-    tap("btnFire");
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(server.move(Codes::PlayerPlaceCard, {{"card", card("Kd").getIndex()}})));
+        select("9h Kd");
+        EXPECT_FALSE(canFire());
+        select("9h");
+        tap("btnFire");
+        EXPECT_THAT(server.takeRequests(),
+                    ElementsAre(server.move(Codes::PlayerPlaceCard, {{"card", card("Kd").getIndex()}})));
 
-    moved(Codes::PlayerPlaceCard, {Left, "an", {{"card", card("4d").getIndex()}}});
-    EXPECT_THAT(buttons(), ElementsAre("Đánh"));
-    moved(Codes::PlayerPlaceCard, {Me, "me", {{"card", card("Kd").getIndex()}, {"cards", ids(left)}}});
-    settle();
-    EXPECT_THAT(buttons(), IsEmpty());
-    EXPECT_FALSE(find("timerNode"));
-    EXPECT_EQ(cardsIn(MyHand), cards(left));
-    EXPECT_THAT(raisedIn(MyHand), IsEmpty());
+        moved(Codes::PlayerPlaceCard, {Left, "an", {{"card", card("4d").getIndex()}}});
+        EXPECT_THAT(buttons(), ElementsAre("Đánh"));
+        moved(Codes::PlayerPlaceCard, {Me, "me", {{"card", card("Kd").getIndex()}, {"cards", ids(left)}}});
+        settle();
+        EXPECT_THAT(buttons(), IsEmpty());
+        EXPECT_FALSE(find("timerNode"));
+        EXPECT_THAT(cardsIn(MyHand), UnorderedElementsAreArray(cards(left)));
+        EXPECT_THAT(raisedIn(MyHand), IsEmpty());
+        select("4h");
+        EXPECT_EQ(raisedIn(MyHand), cards("4h")) << "the drawn card has joined the row";
+    }
 }
 
 }  // namespace
