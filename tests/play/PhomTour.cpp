@@ -36,6 +36,7 @@ TEST_F(PhomTour, AnInvitedPlayerDrawsAndDiscards) {
                 testing::AllOf(testing::SizeIs(9), testing::Not(testing::Contains(card("Kd")))));
     // The others discard too, and the hand ends a second after the last of them.
     settle();
+    screenshot("phom-discarded");
     expectHandAsOnServer();
     EXPECT_FALSE(find("btnFire"));
     EXPECT_FALSE(find("timerNode"));

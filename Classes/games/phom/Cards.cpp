@@ -46,8 +46,9 @@ void DrawingHand::getCardFromBoard(Card card, Point pilePoint, Size pileCardSize
 }
 
 void DrawingHand::keepAfterDiscard(const std::vector<Card>& cards) {
-    clearSelection();
     setCards(cards);
+    // Lowered from where the row has just put them.
+    clearSelection();
     seating::me()->setSelectedCards({});
     event::SelectCardsChange.dispatch();
 }

@@ -90,6 +90,8 @@ TEST_F(Phom, FireDiscardsExactlyOneCardWhenTheServerAsksMeAndItsAnswerTakesTheCa
         EXPECT_THAT(buttons(), IsEmpty());
         EXPECT_FALSE(find("timerNode"));
         EXPECT_THAT(cardsIn(MyHand), UnorderedElementsAreArray(cards(left)));
+        const std::vector<Card> row = cards("As 2s 3s 4h 5c 7d 9h Js Qc");
+        EXPECT_TRUE(std::ranges::is_sorted(row, {}, [](Card held) { return gripOf(held).x; }));
         EXPECT_THAT(raisedIn(MyHand), IsEmpty());
         select("4h");
         EXPECT_EQ(raisedIn(MyHand), cards("4h")) << "the drawn card has joined the row";
