@@ -88,7 +88,7 @@ private:
             case GameType::Phom:
                 return {{"drawing", [this] { return isPlaying() && find(MyHand); }},
                         {"discarding", shows("btnFire")},
-                        {"discarded", [this] { return isPlaying() && find("btnFire") && cardCount() == 9; }}};
+                        {"discarded", shows("btnFire"), [this] { discardOne(); }}};
             default: return phasesOfShedding();
         }
     }
@@ -113,6 +113,15 @@ private:
     }
 
     std::size_t cardCount() { return server.cardsOf(PlayerName).size(); }
+
+    void discardOne() {
+        if (raisedIn(MyHand).size() != 1)
+            tap(gripOf(cardsIn(MyHand).front()));
+        tap("btnFire");
+        settle();
+        ASSERT_EQ(cardCount(), 9u) << describeScene();
+        ASSERT_FALSE(find("btnFire"));
+    }
 
     void swapTwoCards() {
         wait(1);

@@ -219,7 +219,7 @@ void LongTour::makeMove() {
         tapIfShown(selectPlay() ? "btnFire" : "btnPassTurn");
 }
 
-/// The table of Phom does not take a discarded card out of the hand, so the server says what is left to do.
+/// Draws until the server asks for the discard, which shows Fire, and then raises one card and discards it.
 void LongTour::discard() {
     if (!find("btnFire") || server.cardsOf(me().name).size() <= 9)
         return press("btnPlayCard");
