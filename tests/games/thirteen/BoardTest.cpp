@@ -112,6 +112,23 @@ TEST_F(Board, ARoundThatEndsUnderAFlyingCardIsStillCleared) {
     EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 }
 
+TEST_F(Board, AnOwnPlayThatFliesNothingHoldsNoCardBackFromLaterPlays) {
+    // Told of an own play of cards that the hand does not hold, as after a lost refresh of the hand.
+    play(Me, "4h 5h");
+    play(Left, "6h");
+    EXPECT_EQ(brightIn(OnTable), cards("6h"));
+    play(Top, "4h");
+    EXPECT_EQ(brightIn(OnTable), cards("4h"));
+
+    newRound(Top);
+    play(Top, "5h");
+    EXPECT_EQ(cardsIn(OnTable), cards("5h"));
+    server.newGame();
+    deal("3d 7s 2s");
+    play(Left, "4h");
+    EXPECT_EQ(cardsIn(OnTable), cards("4h")) << "the next hand";
+}
+
 TEST_F(Board, APlayThatCannotBeLeavesTheTableAsItWas) {
     play(Left, "9s");
     play(99, "Ts");
