@@ -1,3 +1,5 @@
+#include "Classes/ui/UIUtils.hpp"
+#include "engine/ui/ControlButton.hpp"
 #include "tests/support/client/AtTable.hpp"
 
 namespace korvani {
@@ -13,6 +15,15 @@ struct Turns : AtTable {
         EXPECT_EQ(stack, spritesIn(seat + "/dealCards").back()->opacity() == 100) << seat;
         EXPECT_EQ(stack, find(seat + "/nameLabel")->opacity() < 200) << seat;
         return stack;
+    }
+
+    /// Fire, shown or not.
+    static const engine::ControlButton* fireButton() {
+        for (engine::Node* node : UIUtils::getDescendants(engine::director().runningScene())) {
+            if (node->name() == "btnFire")
+                return dynamic_cast<engine::ControlButton*>(node);
+        }
+        return nullptr;
     }
 
     bool canFireWith(const std::string& cards) {
@@ -39,6 +50,7 @@ TEST_F(Turns, WhoLeadsMustPlayAValidGroupWithTheRequiredCard) {
                 ElementsAre(server.move(Codes::PlaceCards, {{"cards", ids("3s 3h")}})));
     play(Me, "3s 3h", "4d 5c 9s");
     EXPECT_THAT(buttons(), IsEmpty());
+    EXPECT_FALSE(fireButton()->isEnabled()) << "put away disabled";
 }
 
 TEST_F(Turns, WhoFollowsMustBeatTheTableOrPass) {
