@@ -87,6 +87,19 @@ TEST_F(Turns, APassDimsTheSeatUntilTheNextRound) {
     EXPECT_FALSE(isDimmed("leftGamer"));
 }
 
+TEST_F(Turns, APassLeavesNoDimBehindForTheNextToSitThere) {
+    sit();
+    deal("3s");
+    pass(Right);
+    ASSERT_TRUE(isDimmed("rightGamer"));
+    server.leave(Right);
+    server.newGame();
+    server.arrive({Right, "dan"});
+    server.play(ModuleType::Game::Common::DealCards, {{"cards", ids("3s")}, {"handCards", ids("3s")}});
+    wait(0.1f);
+    EXPECT_FALSE(isDimmed("rightGamer")) << "as soon as the deal starts";
+}
+
 TEST_F(Turns, AReconnectionInMyTurnRestoresTheCardsTheButtonsAndTheTimeLeft) {
     reconnect({}, {{"playerCards", ids("Ks 4d Kh")},
                    {"onboardCards", ids("9h 9s")},
