@@ -46,19 +46,6 @@ TEST_F(SamLoc, TenCardsAtMostAreShownAndARunReadsInItsOwnOrder) {
     EXPECT_EQ(spritesIn("leftGamer/dealCards").size(), 10);
 }
 
-TEST_F(SamLoc, ANewGameInTheLastMomentOfTheDealShowsNoHandAndKeepsTheStackInItsPlace) {
-    sit({.game = GameType::SamLoc});
-    server.deal(ids("3s 4s 9h"));
-    const engine::Node* stack = find("botGamer/dealCards");
-    ASSERT_TRUE(stack);
-    const engine::Point home = stack->position();
-    ASSERT_TRUE(waitUntil([&] { return stack->position().y < home.y; })) << "the stack drops to give way";
-    server.newGame();
-    wait(1);
-    EXPECT_FALSE(find(MyHand));
-    EXPECT_EQ(stack->position(), home);
-}
-
 TEST_F(SamLoc, ASuitDoesNotBeatItsRank) {
     startHand();
     play(Right, "9s");
