@@ -142,6 +142,34 @@ TEST_F(Board, APlayThatCannotBeLeavesTheTableAsItWas) {
     EXPECT_EQ(cardsIn(MyHand), cards("3d 7s 2s"));
 }
 
+TEST_F(Board, EveryPlayIsHeardAndWhatIsNoPlayIsNot) {
+    sounds.clear();
+    play(Left, "9s");
+    play(Top, "Ts");
+    EXPECT_THAT(sounds, ElementsAre("playing_cards.mp3", "playing_cards.mp3"));
+    sounds.clear();
+    play(99, "Js");
+    play(Right, "3s 3c 3h 4s 4c 4h 5s 5c 5h 6s 6c 6h 8s 8c");
+    EXPECT_THAT(sounds, IsEmpty()) << "nobody there, and more cards than a hand holds";
+}
+
+TEST_F(Board, ABannerStandsForASecondAndThenGrowsAndFadesAway) {
+    server.play(Codes::PlaceCards, {{"playerIdx", Left}, {"cards", ids("9s 9c 9d 9h")}});
+    const engine::Node* banner = find("foakSprite");
+    ASSERT_TRUE(banner);
+    wait(0.35f);
+    EXPECT_FLOAT_EQ(banner->scale().x, 1);
+    wait(0.95f);
+    EXPECT_TRUE(find("foakSprite"));
+    EXPECT_EQ(banner->opacity(), engine::Opaque);
+    EXPECT_FLOAT_EQ(banner->scale().x, 1) << "still, after a second";
+    wait(0.25f);
+    EXPECT_LT(banner->opacity(), engine::Opaque);
+    EXPECT_GT(banner->scale().x, 1);
+    wait(0.3f);
+    EXPECT_FALSE(find("foakSprite")) << "gone by itself, with no play after it";
+}
+
 TEST_F(Board, StrongPlaysShakeTheTableAndTheStrongestHaveABanner) {
     const std::tuple<const char*, bool, std::string> plays[] = {
         {"As", false, ""},

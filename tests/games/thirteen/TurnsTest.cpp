@@ -73,6 +73,23 @@ TEST_F(Turns, WhoFollowsMustBeatTheTableOrPass) {
     EXPECT_FALSE(find("timerNode"));
 }
 
+TEST_F(Turns, OnlyMyOwnTurnChimes) {
+    sit();
+    deal("3s 4s");
+    sounds.clear();
+    giveTurn(Left);
+    pass(Left);
+    newRound(Top);
+    wait(0.2f);
+    EXPECT_THAT(sounds, IsEmpty());
+    giveTurn(Me);
+    wait(0.2f);
+    EXPECT_THAT(sounds, ElementsAre("sfx-newhand.mp3"));
+    newRound(Me);
+    wait(0.2f);
+    EXPECT_THAT(sounds, ElementsAre("sfx-newhand.mp3", "sfx-newhand.mp3")) << "when I lead as well";
+}
+
 TEST_F(Turns, APassDimsTheSeatUntilTheNextRound) {
     sit();
     deal("3s");
