@@ -72,10 +72,8 @@ void GamerNode::onShowWinResult() {
 }
 
 void GamerNode::newGame() {
-    // What is left of the last deal's reveal would bring the old hand back and take the stack off its place.
+    // A reveal of the last deal that runs on the seat would bring the old hand back.
     stopActions();
-    dealCards_->stopActions();
-    handCards_->stopActions();
     childPositions_.restore(*this);
     setDealCardsVisible(false, false);
     handCards_->setVisible(false);

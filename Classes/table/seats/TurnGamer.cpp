@@ -36,6 +36,9 @@ void TurnGamer::showCards(const std::vector<Card>& cards) {
 }
 
 void TurnGamer::newGame() {
+    // What is left of the last deal's reveal would bring the old hand back and take the stack off its place.
+    getDealCards()->stopActions();
+    getHandCards()->stopActions();
     GamerNode::newGame();
     showCards_->setVisible(false);
     // Also on a free seat: whoever sits there next is dealt a stack that shows no pass of the one before.
