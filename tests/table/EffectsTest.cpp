@@ -87,14 +87,18 @@ TEST_F(Effects, StarsAreCentredOnTheirArc) {
     const std::vector<float> rotationsByLevel[] = {
         {}, {0}, {10, -10}, {20, 0, -20}, {30, 10, -10, -30}, {40, 20, 0, -20, -40}, {}};
     auto* stars = open<StarsNode>("effect/Stars");
-    for (int level = 0; const auto& expected : rotationsByLevel) {
-        stars->updateStars(static_cast<ExperienceType>(level++));
+    const auto shown = [stars] {
         std::vector<float> rotations;
         for (const Node* star : stars->children()) {
             if (star->isVisible())
                 rotations.push_back(star->rotation());
         }
-        EXPECT_EQ(rotations, expected);
+        return rotations;
+    };
+    EXPECT_EQ(shown(), rotationsByLevel[5]) << "as laid out, until a level is given";
+    for (int level = 0; const auto& expected : rotationsByLevel) {
+        stars->updateStars(static_cast<ExperienceType>(level++));
+        EXPECT_EQ(shown(), expected);
     }
 }
 
@@ -167,6 +171,28 @@ TEST_F(Effects, ABurstStartsAfreshAndScattersItsStarsWithinReach) {
     EXPECT_LE(farthest, 1.5f * burst->size().height);
     wait(0.1f);
     EXPECT_FALSE(burst->isVisible());
+}
+
+TEST_F(Effects, ABurstTurnsEachStarTheShortWayToItsAngle) {
+    auto* burst = open<ExplosionNode>("effect/ExplosionNode");
+    std::map<const Node*, float> turned;
+    for (int burstCount = 0; burstCount < 2; ++burstCount) {
+        burst->runAnimation();
+        std::map<const Node*, float> last;
+        for (const Node* star : find("container")->children())
+            last[star] = star->rotation();
+        for (float seconds = 0; seconds < 1.8f; seconds += FrameSeconds) {
+            frame();
+            for (auto& [star, rotation] : last) {
+                // A whole turn more or less looks the same.
+                turned[star] += std::abs(std::remainder(star->rotation() - rotation, 360.0f));
+                rotation = star->rotation();
+            }
+        }
+    }
+    ASSERT_FALSE(turned.empty());
+    for (const auto& [star, degrees] : turned)
+        EXPECT_LE(degrees, 2 * 180.01f) << "two bursts, each at most half a turn";
 }
 
 }  // namespace

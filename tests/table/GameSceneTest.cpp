@@ -7,6 +7,7 @@
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/SoundManager.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
+#include "engine/render/FrameCache.hpp"
 #include "tests/support/client/AtTable.hpp"
 
 namespace korvani {
@@ -169,13 +170,30 @@ TEST_F(TableScene, OnlyTheKnownMessagesAreShownAndHeard) {
     EXPECT_THAT(sounds, IsSupersetOf({"sfx-chat.mp3", "buzz.mp3"}));
 }
 
-TEST_F(TableScene, AThrownItemSmashesOnItsTargetAndGoes) {
+TEST_F(TableScene, AThrownItemFliesFromTheThrowerInAnArcAndSmashesOnItsTargetAndGoes) {
     sit();
     server.send(
         ModuleType::Chat, ModuleType::Chat::Throw,
         server.atTable(
             {{"thingToThrough", 1}, {"costCoin", 50}, {"fromPlayerIdx", Left}, {"toPlayerIdx", Right}}));
-    wait(1.4f);
+    frame();
+    ASSERT_TRUE(seesFrame("egg.png"));
+    const engine::Point thrower = find("leftGamer")->worldPosition();
+    const engine::Point target = find("rightGamer")->worldPosition();
+    const auto item = [] {
+        for (engine::Node* node : shownNodes()) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            if (sprite && sprite->frame() == engine::frames::get("egg.png"))
+                return node;
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    EXPECT_LT((item()->worldPosition() - thrower).length(), 2) << "it leaves the thrower's hand";
+    wait(0.75f);
+    EXPECT_GT(item()->worldPosition().y, std::max(thrower.y, target.y) + 50) << "high over the table";
+    EXPECT_GT(item()->worldPosition().x, thrower.x);
+    EXPECT_LT(item()->worldPosition().x, target.x);
+    wait(0.65f);
     EXPECT_TRUE(seesFrame("egg.png"));
     wait(0.12f);
     EXPECT_TRUE(seesFrame("egg_smash.png"));

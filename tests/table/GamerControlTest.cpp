@@ -1,3 +1,5 @@
+#include "Classes/model/Data.hpp"
+#include "Classes/model/Events.hpp"
 #include "Classes/ui/CodeMessage.hpp"
 #include "Classes/ui/dialogs/DialogBase.hpp"
 #include "tests/support/client/AtTable.hpp"
@@ -71,6 +73,17 @@ TEST_F(ControlBar, WhoJoinsARunningHandCanOnlyBuzz) {
     EXPECT_THAT(server.takeRequests(),
                 ElementsAre(server.requestAtTable(ModuleType::Chat, ModuleType::Chat::Send,
                                                   {{"message", "MESSAGE:BUZZ"}})));
+}
+
+TEST_F(ControlBar, TheChipButtonShowsNoBadgeWhateverItCouldFlag) {
+    sit();
+    ASSERT_TRUE(find("btnChip"));
+    EXPECT_FALSE(find("btnChip/alertSprite"));
+    data::RemainGiftTime.set(0);
+    event::VideoStatusEvent.dispatch();
+    event::GamerInfoNotifyEvent.dispatch();
+    wait(2);
+    EXPECT_FALSE(find("btnChip/alertSprite")) << "neither a gift that is due nor a video ready";
 }
 
 TEST_F(ControlBar, TheTurnBarShrinksFromGreenToRedEvenUnderADialog) {

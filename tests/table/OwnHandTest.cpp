@@ -79,6 +79,35 @@ TEST_F(Hand, GoingBackOverASwipeUndoesIt) {
     EXPECT_EQ(raisedIn(MyHand), cards("5c 6d Td Jh Qs Kc")) << "a leap back changes the first card only";
 }
 
+TEST_F(Hand, AFingerThatLeavesTheRowTogglesWhatItComesBackTo) {
+    deal(Dealt);
+    const auto moveTo = [this](engine::Point to) {
+        engine::input().moveTouch(to);
+        wait(0.15f);
+        return raisedIn(MyHand);
+    };
+    const engine::Point start = gripOf(card("5c"));
+    const engine::Point aboveTheRow = start + engine::Point{0, 200};
+    engine::input().beginTouch(start);
+    EXPECT_EQ(moveTo(aboveTheRow), cards("5c"));
+    EXPECT_THAT(moveTo(start), IsEmpty()) << "back on the first card";
+    EXPECT_EQ(moveTo(start + engine::Point{1, 0}), cards("5c")) << "on every move over it";
+    engine::input().endTouch(start);
+    wait(0.15f);
+    EXPECT_EQ(raisedIn(MyHand), cards("5c"));
+
+    // Coming back onto other cards, each toggles and then all that were touched follow the finger's way.
+    const engine::Point from = gripOf(card("9c"));
+    engine::input().beginTouch(from);
+    EXPECT_EQ(moveTo(from + engine::Point{0, 200}), cards("5c 9c"));
+    EXPECT_EQ(moveTo(gripOf(card("Jh"))), cards("5c 9c Jh")) << "to the right: selected";
+    EXPECT_EQ(moveTo(gripOf(card("7h"))), cards("5c")) << "to the left: at rest, the three of them";
+    engine::input().endTouch(gripOf(card("7h")));
+    wait(0.15f);
+    EXPECT_EQ(raisedIn(MyHand), cards("5c"));
+    EXPECT_EQ(seating::me()->getSelectedCards(), cards("5c"));
+}
+
 TEST_F(Hand, ASelectionStaysWithItsCardsWhileOthersPlay) {
     deal("2h 3s Ad 4s Kc");
     select("4s Ad");

@@ -74,7 +74,7 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
     EXPECT_LT(box.bottom() - hand.front()->worldBounds().top(), 8) << "just above the own hand";
 }
 
-TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
+TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndAKickOfNobodySaysNothing) {
     const std::string huge(1 << 20, 'x');
     const std::string shown = std::string(20, 'x') + "...";
     sit({.players = {{1, "me"}, {2, huge, {{"coin", 1e300}}}, {3, "binh"}, {4, ""}}});

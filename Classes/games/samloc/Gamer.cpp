@@ -2,14 +2,34 @@
 
 #include "Classes/model/Events.hpp"
 #include "Classes/table/seats/Seating.hpp"
+#include "engine/action/Actions.hpp"
 #include "engine/layout/Members.hpp"
 
 namespace korvani::samloc {
 
+using namespace engine;
+
+void Gamer::animation() {
+    if (!isBottom())
+        return getDealCards()->animation();
+    GamerCards* stack = getDealCards();
+    const auto revealHand = [this] {
+        setDealCardsVisible(false, false);
+        getHandCards()->animation();
+    };
+    stack->run(
+        act::sequence({act::moveTo(StackDropSeconds, stack->position() + StackDrop), act::call(revealHand)}));
+}
+
+void Gamer::fadeDealCardsTo(float seconds, int opacity) {
+    getDealCards()->stopActions();
+    TurnGamer::fadeDealCardsTo(seconds, opacity);
+}
+
 void Gamer::onRestored() {
     TurnGamer::onRestored();
     if (seating::isInHand(gamer()) && hasAnswered(GamerInfo::SamDeclared))
-        showAnswer(true, false);
+        nodeTxtBaoSam_->setVisible(true);
 }
 
 void Gamer::onEndGame() {
@@ -33,11 +53,11 @@ void Gamer::onEnter() {
     TurnGamer::onEnter();
     event::PlayerSubmitBaoSam.listen(this, [this](int seat) {
         if (seats(seat))
-            showAnswer(true, false);
+            nodeTxtBaoSam_->setVisible(true);
     });
     event::PlayerSubmitBoSam.listen(this, [this](int seat) {
         if (seats(seat))
-            showAnswer(false, true);
+            nodeTxtBoSam_->setVisible(true);
     });
     event::StartRaiseSamReconect.listen(this, [this] {
         if (hasAnswered(GamerInfo::SamDeclared))

@@ -11,10 +11,11 @@ public:
     void setDealCardsVisible(bool visible, bool /*all*/) override {
         TurnGamer::setDealCardsVisible(visible, true);
     }
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): every seat here animates in the plain way
-    void animation() override { GamerNode::animation(); }
+    void animation() override;
 
 private:
+    /// Stops what the stack itself runs, such as the bottom seat's deal, before it fades.
+    void fadeDealCardsTo(float seconds, int opacity) override;
     void onRestored() override;
     void onEndGame() override;
     void onAssignMember(engine::Members& members) override;

@@ -17,8 +17,8 @@ public:
 
     void bind(engine::Node* area) { area_ = area; }
 
-    /// A play of `cards` has taken off. With `beats`, it makes room: the play on top is greyed and lifted,
-    /// and any before it fade away.
+    /// A play has taken off, of which `cards` fly: only those will land. With `beats`, it makes room: the
+    /// play on top is greyed and lifted, and any before it fade away.
     void takeOff(const std::vector<Card>& cards, bool beats);
 
     /// Keeps a copy of a card that has just landed, unless its play is gone by now.

@@ -72,7 +72,7 @@ void SheddingBoard::onEnter() {
 bool SheddingBoard::fly(GamerNode* from, const std::vector<Card>& cards, bool beats) {
     if (!from->playCards(cards, playCardNode_->toWorld({}), PlayArea::Width))
         return false;
-    playArea_.takeOff(cards, beats);
+    playArea_.takeOff(from->getHandCards()->lastFlight(), beats);
     return true;
 }
 

@@ -122,7 +122,9 @@ void GamerCards::_sortUICards(const CardSprites& sprites) {
 
 void GamerCards::_playCards(const CardSprites& sprites, Point to, float width) {
     const Offsets offsets = _arrangeWidth(sprites, width, PlayedCardScale);
+    lastFlight_.clear();
     for (CardSprite* sprite : sprites) {
+        lastFlight_.push_back(sprite->getCard());
         CardSprite* copy = launchCopyOf(sprite);
         std::vector steps{flightTo(parent()->toLocal(to) + Point{offsets.at(sprite), 0}),
                           act::call([copy] { event::PlayCardDone.dispatch(copy); }),

@@ -38,6 +38,8 @@ public:
     virtual bool playCards(const std::vector<Card>& /*cards*/, engine::Point /*to*/, float /*width*/) {
         return false;
     }
+    /// The cards that the last `playCards` sent flying: none when the container held none of them.
+    const std::vector<Card>& lastFlight() const { return lastFlight_; }
     virtual void showCards(const std::vector<Card>&) {}
     virtual void highLightCards(const std::vector<Card>&) {}
 
@@ -74,6 +76,7 @@ private:
     CardSprite* launchCopyOf(CardSprite* sprite);
 
     ChildPositions childPositions_;
+    std::vector<Card> lastFlight_;
 };
 
 }  // namespace korvani

@@ -97,8 +97,11 @@ void SheddingControl::onChangeTurn(int seat, bool newRound) {
 }
 
 void SheddingControl::onMove(int seat) {
-    if (gamerAt(seat))
-        hideAllControls();
+    if (!gamerAt(seat))
+        return;
+    hideAllControls();
+    if (gamerAt(seat) == me())
+        updateInGameBtn(false, false);
 }
 
 }  // namespace korvani

@@ -56,7 +56,7 @@ private:
 
     void onKickAccepted(const GamerInfo* kicked) {
         updateKickButton();
-        if (kicked && !kicked->getUserName().empty() && avatar_->getGamer()->isPlaying())
+        if (avatar_->getGamer()->isPlaying())
             toast(format("%s sẽ bị kick khi hết ván", UIUtils::shownName(*kicked).c_str()));
     }
 

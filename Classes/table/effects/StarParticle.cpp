@@ -93,10 +93,9 @@ void StarParticle::explosion(Point offset) {
     setFrame(randomBurstFrame());
     setOpacity(Opaque);
     setPosition({});
-    setRotation(0);
-    const float spin = 360 + 720 * random::between(0, 100) / 100.0f;
+    const float angle = 360 + 720 * random::between(0, 100) / 100.0f;
     run(act::together(
-        {act::fadeOut(BurstSeconds), act::moveBy(BurstSeconds, offset), act::rotateBy(BurstSeconds, spin)}));
+        {act::fadeOut(BurstSeconds), act::moveBy(BurstSeconds, offset), act::rotateTo(BurstSeconds, angle)}));
 }
 
 }  // namespace korvani

@@ -23,7 +23,6 @@ void StarsNode::onAssignMember(Members& members) {
 
 void StarsNode::onLoaded() {
     std::ranges::transform(stars_, layoutRotations_.begin(), &Node::rotation);
-    updateStars(ExperienceType::NoStar);
 }
 
 void StarsNode::updateStars(ExperienceType level) {

@@ -71,7 +71,7 @@ void Leaving::onKicked(GamerInfo* gamer) {
     event::LeftTable.dispatch(gamer);
     if (gamer == me())
         goToLobby(sayKicked);
-    else if (gamer && !gamer->getUserName().empty())
+    else if (gamer)
         toast(engine::format("%s đã bị kick", UIUtils::shownName(*gamer).c_str()));
 }
 

@@ -72,6 +72,7 @@ void GamerNode::onShowWinResult() {
 }
 
 void GamerNode::newGame() {
+    // A reveal of the last deal that runs on the seat would bring the old hand back.
     stopActions();
     childPositions_.restore(*this);
     setDealCardsVisible(false, false);

@@ -36,10 +36,15 @@ void TurnGamer::showCards(const std::vector<Card>& cards) {
 }
 
 void TurnGamer::newGame() {
+    // What is left of the last deal's reveal would bring the old hand back and take the stack off its place.
+    getDealCards()->stopActions();
+    getHandCards()->stopActions();
     GamerNode::newGame();
     showCards_->setVisible(false);
+    // Also on a free seat: whoever sits there next is dealt a stack that shows no pass of the one before.
     fadeDealCardsTo(0, Active.stackOpacity);
-    brightenAvatar();
+    if (gamer())
+        brightenAvatar();
 }
 
 void TurnGamer::onRestored() {
@@ -74,7 +79,10 @@ void TurnGamer::onEnter() {
     GamerNode::onEnter();
     event::OnPassTurn.listen(this, &TurnGamer::onPassTurn);
     event::ChangeTurn.listen(this, &TurnGamer::onChangeTurn);
-    event::NewRound.listen(this, &TurnGamer::brightenAvatar);
+    event::NewRound.listen(this, [this] {
+        if (gamer())
+            brightenAvatar();
+    });
 }
 
 void TurnGamer::fadeDealCardsTo(float seconds, int opacity) {

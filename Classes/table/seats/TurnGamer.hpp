@@ -14,6 +14,8 @@ public:
     void newGame() override;
 
 protected:
+    virtual void fadeDealCardsTo(float seconds, int opacity);
+
     void onRestored() override;
     void onEndGame() override;
 
@@ -22,7 +24,6 @@ protected:
     void onEnter() override;
 
 private:
-    void fadeDealCardsTo(float seconds, int opacity);
     void brightenAvatar();
     void onPassTurn(int seat);
     void onChangeTurn(int seat, bool newRound);

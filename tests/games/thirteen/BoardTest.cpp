@@ -112,6 +112,23 @@ TEST_F(Board, ARoundThatEndsUnderAFlyingCardIsStillCleared) {
     EXPECT_THAT(cardsIn(OnTable), IsEmpty());
 }
 
+TEST_F(Board, AnOwnPlayThatFliesNothingHoldsNoCardBackFromLaterPlays) {
+    // Told of an own play of cards that the hand does not hold, as after a lost refresh of the hand.
+    play(Me, "4h 5h");
+    play(Left, "6h");
+    EXPECT_EQ(brightIn(OnTable), cards("6h"));
+    play(Top, "4h");
+    EXPECT_EQ(brightIn(OnTable), cards("4h"));
+
+    newRound(Top);
+    play(Top, "5h");
+    EXPECT_EQ(cardsIn(OnTable), cards("5h"));
+    server.newGame();
+    deal("3d 7s 2s");
+    play(Left, "4h");
+    EXPECT_EQ(cardsIn(OnTable), cards("4h")) << "the next hand";
+}
+
 TEST_F(Board, APlayThatCannotBeLeavesTheTableAsItWas) {
     play(Left, "9s");
     play(99, "Ts");
@@ -123,6 +140,34 @@ TEST_F(Board, APlayThatCannotBeLeavesTheTableAsItWas) {
     giveTurn(Me);
     settle();
     EXPECT_EQ(cardsIn(MyHand), cards("3d 7s 2s"));
+}
+
+TEST_F(Board, EveryPlayIsHeardAndWhatIsNoPlayIsNot) {
+    sounds.clear();
+    play(Left, "9s");
+    play(Top, "Ts");
+    EXPECT_THAT(sounds, ElementsAre("playing_cards.mp3", "playing_cards.mp3"));
+    sounds.clear();
+    play(99, "Js");
+    play(Right, "3s 3c 3h 4s 4c 4h 5s 5c 5h 6s 6c 6h 8s 8c");
+    EXPECT_THAT(sounds, IsEmpty()) << "nobody there, and more cards than a hand holds";
+}
+
+TEST_F(Board, ABannerStandsForASecondAndThenGrowsAndFadesAway) {
+    server.play(Codes::PlaceCards, {{"playerIdx", Left}, {"cards", ids("9s 9c 9d 9h")}});
+    const engine::Node* banner = find("foakSprite");
+    ASSERT_TRUE(banner);
+    wait(0.35f);
+    EXPECT_FLOAT_EQ(banner->scale().x, 1);
+    wait(0.95f);
+    EXPECT_TRUE(find("foakSprite"));
+    EXPECT_EQ(banner->opacity(), engine::Opaque);
+    EXPECT_FLOAT_EQ(banner->scale().x, 1) << "still, after a second";
+    wait(0.25f);
+    EXPECT_LT(banner->opacity(), engine::Opaque);
+    EXPECT_GT(banner->scale().x, 1);
+    wait(0.3f);
+    EXPECT_FALSE(find("foakSprite")) << "gone by itself, with no play after it";
 }
 
 TEST_F(Board, StrongPlaysShakeTheTableAndTheStrongestHaveABanner) {

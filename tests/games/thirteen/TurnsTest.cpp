@@ -1,3 +1,5 @@
+#include "Classes/ui/UIUtils.hpp"
+#include "engine/ui/ControlButton.hpp"
 #include "tests/support/client/AtTable.hpp"
 
 namespace korvani {
@@ -13,6 +15,15 @@ struct Turns : AtTable {
         EXPECT_EQ(stack, spritesIn(seat + "/dealCards").back()->opacity() == 100) << seat;
         EXPECT_EQ(stack, find(seat + "/nameLabel")->opacity() < 200) << seat;
         return stack;
+    }
+
+    /// Fire, shown or not.
+    static const engine::ControlButton* fireButton() {
+        for (engine::Node* node : UIUtils::getDescendants(engine::director().runningScene())) {
+            if (node->name() == "btnFire")
+                return dynamic_cast<engine::ControlButton*>(node);
+        }
+        return nullptr;
     }
 
     bool canFireWith(const std::string& cards) {
@@ -39,6 +50,7 @@ TEST_F(Turns, WhoLeadsMustPlayAValidGroupWithTheRequiredCard) {
                 ElementsAre(server.move(Codes::PlaceCards, {{"cards", ids("3s 3h")}})));
     play(Me, "3s 3h", "4d 5c 9s");
     EXPECT_THAT(buttons(), IsEmpty());
+    EXPECT_FALSE(fireButton()->isEnabled()) << "put away disabled";
 }
 
 TEST_F(Turns, WhoFollowsMustBeatTheTableOrPass) {
@@ -61,6 +73,23 @@ TEST_F(Turns, WhoFollowsMustBeatTheTableOrPass) {
     EXPECT_FALSE(find("timerNode"));
 }
 
+TEST_F(Turns, OnlyMyOwnTurnChimes) {
+    sit();
+    deal("3s 4s");
+    sounds.clear();
+    giveTurn(Left);
+    pass(Left);
+    newRound(Top);
+    wait(0.2f);
+    EXPECT_THAT(sounds, IsEmpty());
+    giveTurn(Me);
+    wait(0.2f);
+    EXPECT_THAT(sounds, ElementsAre("sfx-newhand.mp3"));
+    newRound(Me);
+    wait(0.2f);
+    EXPECT_THAT(sounds, ElementsAre("sfx-newhand.mp3", "sfx-newhand.mp3")) << "when I lead as well";
+}
+
 TEST_F(Turns, APassDimsTheSeatUntilTheNextRound) {
     sit();
     deal("3s");
@@ -73,6 +102,19 @@ TEST_F(Turns, APassDimsTheSeatUntilTheNextRound) {
 
     newRound(Right);
     EXPECT_FALSE(isDimmed("leftGamer"));
+}
+
+TEST_F(Turns, APassLeavesNoDimBehindForTheNextToSitThere) {
+    sit();
+    deal("3s");
+    pass(Right);
+    ASSERT_TRUE(isDimmed("rightGamer"));
+    server.leave(Right);
+    server.newGame();
+    server.arrive({Right, "dan"});
+    server.play(ModuleType::Game::Common::DealCards, {{"cards", ids("3s")}, {"handCards", ids("3s")}});
+    wait(0.1f);
+    EXPECT_FALSE(isDimmed("rightGamer")) << "as soon as the deal starts";
 }
 
 TEST_F(Turns, AReconnectionInMyTurnRestoresTheCardsTheButtonsAndTheTimeLeft) {
