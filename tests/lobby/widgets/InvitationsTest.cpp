@@ -52,6 +52,20 @@ TEST_F(Inviting, TheListFillsTheGridFromTheTopAndDropsTheEmptyRows) {
     EXPECT_TRUE(find("messageLabel"));
 }
 
+TEST_F(Inviting, EachListWhileTheDialogIsOpenIsLaidOutAsTheFirst) {
+    offer(1);
+    const Point firstPlace = findAll("btnInvite").front()->worldPosition();
+    for (const auto& [offered, rows] :
+         {std::pair{4, 2}, {4, 2}, {10, 4}, {1, 1}, {30, 10}, {0, 10}, {7, 3}}) {
+        offer(offered);
+        EXPECT_EQ(find<ScrollView>()->content()->size().height, rows * 112) << offered;
+        EXPECT_EQ(findAll("btnInvite").size(), static_cast<std::size_t>(std::min(offered, 30))) << offered;
+        if (offered > 0) {
+            EXPECT_EQ(findAll("btnInvite").front()->worldPosition(), firstPlace) << offered;
+        }
+    }
+}
+
 TEST_F(Inviting, ATapInvitesThatPlayerAndClosesTheDialog) {
     offer(5);
     press(findAll("btnInvite").back());
