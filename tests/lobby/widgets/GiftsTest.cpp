@@ -33,6 +33,13 @@ struct Gifts : WidgetFixture {
 
     void letTheVideoEnd() { wait(platform::desktop::CountdownVideo::Seconds + 1); }
 
+    /// Until the server would pay for the next video.
+    void letTheNextVideoBeDue() {
+        frameSeconds = 10;
+        wait(platform::desktop::CountdownVideo::PaceSeconds);
+        frameSeconds = FrameSeconds;
+    }
+
     int videosWatched = 0;
     Subscription videoListener;
 };
@@ -192,6 +199,11 @@ TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     press(button);
     letTheVideoEnd();
     EXPECT_EQ(videosWatched, 1);
+    EXPECT_FALSE(sees("1")) << "the server would not pay for another yet";
+    press(button);
+    EXPECT_TRUE(comesToSee("Hiện chưa có VIDEO, bạn thử lại sau nhé."));
+    letTheNextVideoBeDue();
+    EXPECT_TRUE(sees("1"));
 
     services.videoAds.setAvailable(false);
     event::VideoStatusEvent.dispatch();
@@ -199,7 +211,8 @@ TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     press(button);
     press(button);
     EXPECT_TRUE(sees("Hiện chưa có VIDEO, bạn thử lại sau nhé."));
-    EXPECT_EQ(clicksHeard(), 2);
+    EXPECT_EQ(clicksHeard(), 3);
+    EXPECT_EQ(videosWatched, 1);
 }
 
 TEST_F(Gifts, TheVideoButtonReportsTheVideoBeforeItStartsItAndAnOfferOnceItHas) {
@@ -215,6 +228,11 @@ TEST_F(Gifts, TheVideoButtonReportsTheVideoBeforeItStartsItAndAnOfferOnceItHas) 
 
     press(place("button/VideoButton"));
     letTheVideoEnd();
+    FreeChipDialog::openDialog(60, false)->offer();
+    settle();
+    EXPECT_TRUE(sees("Rất tiếc, không có video lúc này!")) << "the server would not pay for another yet";
+    press("btnOk");
+    letTheNextVideoBeDue();
     FreeChipDialog::openDialog(60, false)->offer();
     settle();
     press("btnWatch");
