@@ -185,10 +185,15 @@ TEST_F(Gifts, ARewardIsToldInFullAndInShort) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
-TEST_F(Gifts, ARewardOfNoChipsIsNotCelebrated) {
+TEST_F(Gifts, ARewardIsToldWhateverItsAmount) {
+    // Amounts are never shown below none.
     for (const long long chips : {0LL, -5LL, std::numeric_limits<long long>::min()}) {
         RewardDialog::announce(chips);
         settle();
+        EXPECT_EQ(openDialogs(), 1) << chips;
+        EXPECT_TRUE(sees("0 chip")) << chips;
+        EXPECT_TRUE(sees("Chúc mừng, bạn đã nhận được 0 chip!")) << chips;
+        press(OutsideTheDialog);
         EXPECT_EQ(openDialogs(), 0) << chips;
     }
 }
