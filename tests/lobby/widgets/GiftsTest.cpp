@@ -112,11 +112,14 @@ TEST_F(Gifts, AtATableThereIsNeitherGiftNorVideoWhateverWaitTheServerNamed) {
     Node* button = place("button/ChipButton");
     button->setTag(0);
     wait(1.5f);
-    const std::pair<int, const char*> cases[] = {{0, "00m:02s"},
+    // A gift that is due has no wait left, however long ago it came due.
+    const std::pair<int, const char*> cases[] = {{0, "00m:00s"},
+                                                 {-30, "00m:00s"},
+                                                 {5, "00m:03s"},
                                                  {86402, "01d:00h"},
                                                  {86403, "__:__"},
                                                  {MostSeconds, "__:__"},
-                                                 {-MostSeconds - 1, "__:__"}};
+                                                 {-MostSeconds - 1, "00m:00s"}};
     for (const auto& [seconds, shown] : cases) {
         nextGiftIn(seconds);
         wait(2.1f);
