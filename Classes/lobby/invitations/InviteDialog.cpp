@@ -31,10 +31,6 @@ class InviteDialog::Impl final : public InviteDialog {
         members.bind("grid", grid_);
     }
 
-    void onResolveControlSelector(Selectors& selectors) override {
-        selectors.bind("onCloseClicked", this, &Impl::onCloseClicked);
-    }
-
     void onEnter() override {
         InviteDialog::onEnter();
         AnalyticHandler::getInstance()->logDialog("InviteDialog");

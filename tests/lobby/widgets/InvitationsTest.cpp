@@ -11,6 +11,8 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr Point OutsideTheDialog{5, 5};
+
 struct Inviting : WidgetFixture {
     Inviting() {
         server.seat();
@@ -37,7 +39,7 @@ TEST_F(Inviting, TheListFillsTheGridFromTheTopAndDropsTheEmptyRows) {
         int rows;
     } cases[] = {{4, 4, 2}, {40, 30, 10}, {3, 3, 1}, {10, 10, 4}, {30, 30, 10}};
     for (const auto& [offered, shown, rows] : cases) {
-        press("btnClose");
+        press(OutsideTheDialog);
         InviteDialog::openDialog()->show();
         settle();
         offer(offered);
@@ -75,9 +77,10 @@ TEST_F(Inviting, ATapInvitesThatPlayerAndClosesTheDialog) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
-TEST_F(Inviting, TheCloseButtonInvitesNobody) {
+TEST_F(Inviting, ATouchOutsideClosesTheDialogAndInvitesNobody) {
     offer(5);
-    press("btnClose");
+    EXPECT_FALSE(find("btnClose"));
+    press(OutsideTheDialog);
     EXPECT_EQ(openDialogs(), 0);
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }
