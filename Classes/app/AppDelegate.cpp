@@ -62,8 +62,8 @@ void reportLossAfter(WaitingDialog* waiting) {
 }
 
 /// An open socket may have died unnoticed in the background, so the network is probed behind a spinner.
-/// Every answer closes whichever spinner hears it, but only the latest return's probe tells whether the
-/// connection is lost: that is the one answered last, and an earlier return's spinner is closed already.
+/// Every answer closes whichever spinner hears it, but only the probe of the latest return tells whether the
+/// connection is lost: an earlier one may have been answered before the network came or went.
 void probeNetwork() {
     static unsigned latestProbe = 0;
     const unsigned probe = ++latestProbe;
