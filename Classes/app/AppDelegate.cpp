@@ -53,18 +53,29 @@ void fitDesignTo(Size pixels) {
     director().setDesignSize(DesignSize, across > down ? Fit::FixedHeight : Fit::FixedWidth);
 }
 
+/// Raises the loss once `waiting` has gone, so that the notice does not open under the spinner.
+void reportLossAfter(WaitingDialog* waiting) {
+    if (waiting->isRunning())
+        waiting->addHideEndedCallback([] { event::ServerLostConnect.dispatch(); });
+    else
+        event::ServerLostConnect.dispatch();
+}
+
 /// An open socket may have died unnoticed in the background, so the network is probed behind a spinner.
+/// Every answer closes whichever spinner hears it, but only the probe of the latest return tells whether the
+/// connection is lost: an earlier one may have been answered before the network came or went.
 void probeNetwork() {
+    static unsigned latestProbe = 0;
+    const unsigned probe = ++latestProbe;
     event::DoneWaiting.dispatch(WaitingEventType::ForegroundCheck);
     WaitingDialog* waiting = WaitingDialog::openDialog()->hideOn(WaitingEventType::ForegroundCheck);
-    waiting->addShowBeganCallback([] { NetworkManager::getInstance()->checkInternet({}); });
-    event::InternetConnection.listen(waiting, [waiting](bool online) {
-        // Every probe's answer reaches every spinner. One that is closing already, as the next return's check
-        // closes it, has its report or needs none: the loss would be told once for each answer.
-        if (!online && !waiting->isHiding())
-            waiting->addHideEndedCallback([] { event::ServerLostConnect.dispatch(); });
-        waiting->hide();
+    waiting->addShowBeganCallback([probe, waiting] {
+        NetworkManager::getInstance()->checkInternet([probe, waiting = Ptr(waiting)](bool online) {
+            if (!online && probe == latestProbe)
+                reportLossAfter(waiting);
+        });
     });
+    event::InternetConnection.listen(waiting, [waiting](bool) { waiting->hide(); });
     waiting->show();
 }
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "Classes/app/services/AdsUtils.hpp"
@@ -40,7 +43,62 @@ TEST_F(Video, IsReportedOnceWhenWatchedToItsEnd) {
 
     wait(60);
     EXPECT_THAT(news(), ElementsAre("watched", "status"));
-    EXPECT_TRUE(ads->isAvaliableVideo());
+}
+
+/// A video is ready only when the practice server would pay for it: once in five minutes, ten times a day.
+struct Paced : Video {
+    /// Runs the engine's clock on in long steps.
+    static void pass(double seconds) {
+        for (; seconds > 0; seconds -= 60)
+            engine::director().step(static_cast<float>(std::min(seconds, 60.0)));
+    }
+
+    /// Seconds from now to the next midnight, UTC, on the engine's clock, as the stand-in that started with
+    /// this test reads it.
+    double toMidnight() const {
+        const double now = utcAtClockZero + seconds(engine::clock::now());
+        return SecondsADay - std::fmod(now, SecondsADay);
+    }
+
+    static double seconds(std::int64_t microseconds) { return static_cast<double>(microseconds) / 1e6; }
+
+    const double utcAtClockZero =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() -
+        seconds(engine::clock::now());
+
+    void watch() {
+        ASSERT_TRUE(ads->isAvaliableVideo());
+        ads->showVideo();
+        wait(CountdownVideo::Seconds + 1);
+        ASSERT_THAT(news(), ElementsAre("watched", "status"));
+    }
+
+    static constexpr double SecondsADay = 86'400;
+};
+
+TEST_F(Paced, AVideoIsReadyAgainFiveMinutesAfterTheLastAndTheDayAfterTheTenth) {
+    pass(toMidnight() + 10);
+    news();
+    for (int video = 1; video <= 10; ++video) {
+        watch();
+        EXPECT_FALSE(ads->isAvaliableVideo()) << video;
+        ads->showVideo();
+        pass(CountdownVideo::PaceSeconds - 3);
+        EXPECT_THAT(news(), IsEmpty()) << video;
+        EXPECT_FALSE(ads->isAvaliableVideo()) << video;
+        pass(3);
+        if (video < 10) {
+            EXPECT_THAT(news(), ElementsAre("status")) << video;
+        }
+    }
+    EXPECT_FALSE(ads->isAvaliableVideo()) << "the eleventh of the day";
+
+    pass(toMidnight() - 10);
+    EXPECT_THAT(news(), IsEmpty());
+    EXPECT_FALSE(ads->isAvaliableVideo());
+    pass(20);
+    EXPECT_THAT(news(), ElementsAre("status"));
+    watch();
 }
 
 TEST_F(Video, OneThatWasCancelledEarnsNothingAndDoesNotShortenTheNext) {

@@ -3,6 +3,7 @@
 #include "Classes/lobby/scenes/SplashScene.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/Events.hpp"
+#include "Classes/net/NetworkManager.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"
 #include "engine/storage/Files.hpp"
 #include "tests/support/ScriptedServer.hpp"
@@ -108,6 +109,43 @@ TEST_F(Foreground, TwoQuickReturnsReportOneLossAndLeaveNoSpinner) {
     settle();
     EXPECT_FALSE(find<WaitingDialog>());
     EXPECT_EQ(losses, 1);
+}
+
+/// The probes of two quick returns, answered in turn by the test.
+struct TwoReturns : Foreground {
+    TwoReturns() {
+        server.open();
+        NetworkManager::getInstance()->setHttpSender([this](http::Request, http::Callback answer) {
+            probes.push_back(std::move(answer));
+            return Subscription();
+        });
+    }
+
+    std::vector<http::Callback> probes;
+};
+
+TEST_F(TwoReturns, TheLastProbesAnswerDecidesWhetherTheConnectionIsLost) {
+    const struct {
+        bool first;
+        bool framesBetween;
+        bool last;
+    } cases[] = {{true, false, false}, {true, true, false}, {false, false, true},
+                 {false, true, true},  {true, false, true}, {false, false, false}};
+    for (const auto& [first, framesBetween, last] : cases) {
+        losses = 0;
+        probes.clear();
+        leaveAndReturn();
+        leaveAndReturn();
+        settle();
+        ASSERT_EQ(probes.size(), 2u);
+        probes[0]({.succeeded = first});
+        if (framesBetween)
+            settle();
+        probes[1]({.succeeded = last});
+        settle();
+        EXPECT_FALSE(find<WaitingDialog>());
+        EXPECT_EQ(losses, last ? 0 : 1) << first << framesBetween << last;
+    }
 }
 
 }  // namespace

@@ -62,11 +62,14 @@ TEST_F(MenusTour, TheDailyGiftAndAVideoBringChips) {
     expectChips(115'000);
 
     tap("videoButton");
-    wait(2);
-    EXPECT_FALSE(reaches<RewardDialog>()) << "a video pays once in five minutes";
+    EXPECT_TRUE(comesToSee("Hiện chưa có VIDEO, bạn thử lại sau nhé."))
+        << "a video pays once in five minutes";
+    EXPECT_FALSE(reaches<RewardDialog>());
     expectChips(115'000);
 
-    server.advance(300);
+    frameSeconds = 10;
+    wait(300);
+    frameSeconds = FrameSeconds;
     tap("videoButton");
     wait(2);
     screenshot("video");

@@ -150,7 +150,7 @@ TEST_F(Talk, TheInviteDialogLeavesTheChipCounterInSight) {
     tap("leftGamer/btnAdd");
     settle();
     ASSERT_TRUE(find<DialogBase>());
-    EXPECT_FALSE(find("btnClose")->worldBounds().overlaps(find("btnChip")->worldBounds()));
+    EXPECT_FALSE(find<DialogBase>()->worldBounds().overlaps(find("btnChip")->worldBounds()));
 }
 
 }  // namespace

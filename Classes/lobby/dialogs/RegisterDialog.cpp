@@ -36,7 +36,6 @@ class RegisterDialog::Impl final : public RegisterDialog {
 
     void onResolveControlSelector(Selectors& selectors) override {
         selectors.bind("onContinueClicked", this, &Impl::onClicked);
-        selectors.bind("onCloseClicked", this, &Impl::onCloseClicked);
     }
 
     void onLoaded() override {

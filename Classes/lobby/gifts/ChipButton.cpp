@@ -1,5 +1,6 @@
 #include "Classes/lobby/gifts/ChipButton.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "Classes/lobby/gifts/FreeChipDialog.hpp"
@@ -39,10 +40,12 @@ public:
         if (!RepeatGate::isOpen("ChipButton", 2 * RepeatGate::OneSecond))
             return;
         const bool inTable = tag() != LobbyTag;
-        if (getRemainTime() >= 0 && !inTable)
+        const int remainTime = getRemainTime();
+        if (remainTime >= 0 && !inTable)
             TaskManager::getInstance()->dailyGift();
         else
-            FreeChipDialog::openDialog(std::abs(getRemainTime()), inTable)->offer();
+            // At a table a gift that is due has no wait left, whenever it came due.
+            FreeChipDialog::openDialog(std::max(-remainTime, 0), inTable)->offer();
     }
 
 private:

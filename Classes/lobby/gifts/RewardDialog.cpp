@@ -47,9 +47,6 @@ RewardDialog* RewardDialog::openDialog() {
 }
 
 void RewardDialog::announce(long long chip) {
-    // Nothing was received, whatever the server says.
-    if (chip <= 0)
-        return;
     RewardDialog* dialog = openDialog();
     dialog->setChip(chip);
     burstChipsWhenShown(dialog);

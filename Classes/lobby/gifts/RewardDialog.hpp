@@ -11,7 +11,7 @@ public:
 
     /// The caller shows it.
     static RewardDialog* openDialog();
-    /// Shows the dialog for that amount, with a burst of chips; nothing for an amount of none or less.
+    /// Shows the dialog for that amount, whatever it is, with a burst of chips.
     static void announce(long long chip);
 
     virtual void setChip(long long chip) = 0;

@@ -1,5 +1,7 @@
 #include "Classes/lobby/invitations/InviteDialog.hpp"
 
+#include <utility>
+
 #include "Classes/app/services/AnalyticHandler.hpp"
 #include "Classes/model/Events.hpp"
 #include "Classes/model/GamerInfo.hpp"
@@ -27,10 +29,6 @@ class InviteDialog::Impl final : public InviteDialog {
         members.bind("scrollView", scrollView_);
         members.bind("messageLabel", message_);
         members.bind("grid", grid_);
-    }
-
-    void onResolveControlSelector(Selectors& selectors) override {
-        selectors.bind("onCloseClicked", this, &Impl::onCloseClicked);
     }
 
     void onEnter() override {
@@ -63,20 +61,24 @@ class InviteDialog::Impl final : public InviteDialog {
         });
     }
 
-    /// The filled rows stay at the top: the unused end of the grid hangs below what can be scrolled to.
+    /// The filled rows stay at the top: the unused end of the grid hangs below what can be scrolled to. Each
+    /// list is laid out on the whole grid, so the rows that an earlier list dropped come back first.
     void dropLastRows(std::size_t rows) {
-        if (rows == 0)
-            return;
         const float dropped = static_cast<float>(rows) * RowHeight;
+        if (rows == 0 && dropped_ == 0)
+            return;
+        const float change = dropped - std::exchange(dropped_, dropped);
         Node* content = scrollView_->content();
-        content->setSize({content->size().width, content->size().height - dropped});
-        grid_->setY(grid_->position().y - dropped);
+        content->setSize({content->size().width, content->size().height - change});
+        grid_->setY(grid_->position().y - change);
         scrollView_->jumpTo(0);
     }
 
     ScrollView* scrollView_ = nullptr;
     Label* message_ = nullptr;
     GamersNode* grid_ = nullptr;
+    /// The height of the rows that the last list left out.
+    float dropped_ = 0;
 };
 
 InviteDialog* InviteDialog::create() {

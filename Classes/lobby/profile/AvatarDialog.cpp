@@ -13,10 +13,6 @@ using namespace engine;
 class AvatarDialog::Impl final : public AvatarDialog {
     void onAssignMember(Members& members) override { members.bind("scrollView", scrollView_); }
 
-    void onResolveControlSelector(Selectors& selectors) override {
-        selectors.bind("onCloseClicked", this, &Impl::onCloseClicked);
-    }
-
     void onEnter() override {
         AvatarDialog::onEnter();
         AnalyticHandler::getInstance()->logDialog("AvatarDialog");

@@ -23,8 +23,6 @@ void TableBoard::onAssignMember(Members& members) {
 
 void TableBoard::onEnter() {
     updateUIUX();
-    // The board is kept between visits, and a banner left on it would never slide out.
-    inviteSlot_->removeAllChildren();
     InviteNode::listen(this, inviteSlot_);
 }
 

@@ -256,7 +256,8 @@ TEST_F(Register, OneDialogAsksWithTheKeyboardOpen) {
     EXPECT_FALSE(sees("(chưa có)"));
     pressBack();
     EXPECT_TRUE(sees("(chưa có)"));
-    press("btnClose");
+    EXPECT_FALSE(find("btnClose")) << "a touch outside closes it";
+    press(engine::Point{5, 5});
     EXPECT_EQ(openDialogs(), 0);
 }
 

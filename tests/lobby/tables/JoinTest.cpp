@@ -120,12 +120,26 @@ TEST_F(Joining, AnInvitationStaysClearOfThePlayersNameAndChips) {
         EXPECT_FALSE(banner.overlaps(find(covered)->worldBounds())) << covered;
 }
 
-TEST_F(Joining, AnInvitationLeftBehindIsGoneAtTheNextVisit) {
+TEST_F(Joining, AnInvitationLeftBehindHasTheRestOfItsTimeAtTheNextVisitAndThenGoes) {
     invitedBy("an");
-    ASSERT_TRUE(find("btnOk"));
+    wait(2.5f);
+    runEmptyScene();
+    wait(20);
+    enter(GameType::Thirteen);
+    list({open, locked});
+    ASSERT_TRUE(find("btnOk")) << "the time away does not count";
+    wait(3.5f);
+    EXPECT_TRUE(find<InviteNode>());
+    wait(1.5f);
+    EXPECT_FALSE(find<InviteNode>());
+
     runEmptyScene();
     enter(GameType::Thirteen);
-    EXPECT_FALSE(find("btnOk"));
+    list({open, locked});
+    invitedBy("binh");
+    EXPECT_TRUE(sees("binh mời bạn chơi"));
+    wait(8.5f);
+    EXPECT_FALSE(find<InviteNode>());
 }
 
 TEST_F(Joining, ARestoredHandOpensTheTableAtOnce) {

@@ -33,6 +33,13 @@ struct Gifts : WidgetFixture {
 
     void letTheVideoEnd() { wait(platform::desktop::CountdownVideo::Seconds + 1); }
 
+    /// Until the server would pay for the next video.
+    void letTheNextVideoBeDue() {
+        frameSeconds = 10;
+        wait(platform::desktop::CountdownVideo::PaceSeconds);
+        frameSeconds = FrameSeconds;
+    }
+
     int videosWatched = 0;
     Subscription videoListener;
 };
@@ -105,11 +112,14 @@ TEST_F(Gifts, AtATableThereIsNeitherGiftNorVideoWhateverWaitTheServerNamed) {
     Node* button = place("button/ChipButton");
     button->setTag(0);
     wait(1.5f);
-    const std::pair<int, const char*> cases[] = {{0, "00m:02s"},
+    // A gift that is due has no wait left, however long ago it came due.
+    const std::pair<int, const char*> cases[] = {{0, "00m:00s"},
+                                                 {-30, "00m:00s"},
+                                                 {5, "00m:03s"},
                                                  {86402, "01d:00h"},
                                                  {86403, "__:__"},
                                                  {MostSeconds, "__:__"},
-                                                 {-MostSeconds - 1, "__:__"}};
+                                                 {-MostSeconds - 1, "00m:00s"}};
     for (const auto& [seconds, shown] : cases) {
         nextGiftIn(seconds);
         wait(2.1f);
@@ -178,10 +188,15 @@ TEST_F(Gifts, ARewardIsToldInFullAndInShort) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
-TEST_F(Gifts, ARewardOfNoChipsIsNotCelebrated) {
+TEST_F(Gifts, ARewardIsToldWhateverItsAmount) {
+    // Amounts are never shown below none.
     for (const long long chips : {0LL, -5LL, std::numeric_limits<long long>::min()}) {
         RewardDialog::announce(chips);
         settle();
+        EXPECT_EQ(openDialogs(), 1) << chips;
+        EXPECT_TRUE(sees("0 chip")) << chips;
+        EXPECT_TRUE(sees("Chúc mừng, bạn đã nhận được 0 chip!")) << chips;
+        press(OutsideTheDialog);
         EXPECT_EQ(openDialogs(), 0) << chips;
     }
 }
@@ -192,6 +207,11 @@ TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     press(button);
     letTheVideoEnd();
     EXPECT_EQ(videosWatched, 1);
+    EXPECT_FALSE(sees("1")) << "the server would not pay for another yet";
+    press(button);
+    EXPECT_TRUE(comesToSee("Hiện chưa có VIDEO, bạn thử lại sau nhé."));
+    letTheNextVideoBeDue();
+    EXPECT_TRUE(sees("1"));
 
     services.videoAds.setAvailable(false);
     event::VideoStatusEvent.dispatch();
@@ -199,7 +219,8 @@ TEST_F(Gifts, TheVideoButtonShowsWhetherAVideoIsReady) {
     press(button);
     press(button);
     EXPECT_TRUE(sees("Hiện chưa có VIDEO, bạn thử lại sau nhé."));
-    EXPECT_EQ(clicksHeard(), 2);
+    EXPECT_EQ(clicksHeard(), 3);
+    EXPECT_EQ(videosWatched, 1);
 }
 
 TEST_F(Gifts, TheVideoButtonReportsTheVideoBeforeItStartsItAndAnOfferOnceItHas) {
@@ -215,6 +236,11 @@ TEST_F(Gifts, TheVideoButtonReportsTheVideoBeforeItStartsItAndAnOfferOnceItHas) 
 
     press(place("button/VideoButton"));
     letTheVideoEnd();
+    FreeChipDialog::openDialog(60, false)->offer();
+    settle();
+    EXPECT_TRUE(sees("Rất tiếc, không có video lúc này!")) << "the server would not pay for another yet";
+    press("btnOk");
+    letTheNextVideoBeDue();
     FreeChipDialog::openDialog(60, false)->offer();
     settle();
     press("btnWatch");

@@ -11,6 +11,8 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr Point OutsideTheDialog{5, 5};
+
 struct Inviting : WidgetFixture {
     Inviting() {
         server.seat();
@@ -37,7 +39,7 @@ TEST_F(Inviting, TheListFillsTheGridFromTheTopAndDropsTheEmptyRows) {
         int rows;
     } cases[] = {{4, 4, 2}, {40, 30, 10}, {3, 3, 1}, {10, 10, 4}, {30, 30, 10}};
     for (const auto& [offered, shown, rows] : cases) {
-        press("btnClose");
+        press(OutsideTheDialog);
         InviteDialog::openDialog()->show();
         settle();
         offer(offered);
@@ -52,6 +54,20 @@ TEST_F(Inviting, TheListFillsTheGridFromTheTopAndDropsTheEmptyRows) {
     EXPECT_TRUE(find("messageLabel"));
 }
 
+TEST_F(Inviting, EachListWhileTheDialogIsOpenIsLaidOutAsTheFirst) {
+    offer(1);
+    const Point firstPlace = findAll("btnInvite").front()->worldPosition();
+    for (const auto& [offered, rows] :
+         {std::pair{4, 2}, {4, 2}, {10, 4}, {1, 1}, {30, 10}, {0, 10}, {7, 3}}) {
+        offer(offered);
+        EXPECT_EQ(find<ScrollView>()->content()->size().height, rows * 112) << offered;
+        EXPECT_EQ(findAll("btnInvite").size(), static_cast<std::size_t>(std::min(offered, 30))) << offered;
+        if (offered > 0) {
+            EXPECT_EQ(findAll("btnInvite").front()->worldPosition(), firstPlace) << offered;
+        }
+    }
+}
+
 TEST_F(Inviting, ATapInvitesThatPlayerAndClosesTheDialog) {
     offer(5);
     press(findAll("btnInvite").back());
@@ -61,9 +77,10 @@ TEST_F(Inviting, ATapInvitesThatPlayerAndClosesTheDialog) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
-TEST_F(Inviting, TheCloseButtonInvitesNobody) {
+TEST_F(Inviting, ATouchOutsideClosesTheDialogAndInvitesNobody) {
     offer(5);
-    press("btnClose");
+    EXPECT_FALSE(find("btnClose"));
+    press(OutsideTheDialog);
     EXPECT_EQ(openDialogs(), 0);
     EXPECT_THAT(server.takeRequests(), IsEmpty());
 }

@@ -42,10 +42,12 @@ TEST_F(Profile, AChosenPictureShowsEverywhereOnceTheServerHasConfirmedIt) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
-TEST_F(Profile, TheChooserCanBeLeftWithoutAChoice) {
+TEST_F(Profile, TheChooserCanBeLeftWithoutAChoiceByATouchOutside) {
     press(place("button/AvatarButton"));
     press("btnUpdate");
-    press("btnClose");
+    EXPECT_TRUE(std::ranges::none_of(shownNodes(find<AvatarDialog>()),
+                                     [](const engine::Node* node) { return node->name() == "btnClose"; }));
+    press(engine::Point{5, 5});
     EXPECT_FALSE(find<AvatarDialog>());
     EXPECT_TRUE(find<MeInfoDialog>());
     EXPECT_THAT(server.takeRequests(), testing::IsEmpty());
