@@ -100,8 +100,8 @@ TEST_F(Stop, ShowsEveryResultThatIsStoredAndStoresNoOther) {
     }
 }
 
-/// The program itself, stopped as a shutdown does.
-class StoppedProgram : public testing::Test {
+/// The program itself, stopped as a shutdown does (TERM) or as a person does at its terminal (INT).
+class StoppedProgram : public testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() { platform::useShippedSettings(); }
 
@@ -154,7 +154,7 @@ protected:
     std::deque<RawClient> clients;
 };
 
-TEST_F(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
+TEST_P(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     ASSERT_NE(port, 0) << server.output();
     RawClient& host = arriveSignedUp("nguyen_an");
     RawClient& guest = arriveSignedUp("tran_binh");
@@ -175,7 +175,7 @@ TEST_F(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     guest.send(TableModule, Control::Left, table);
     EXPECT_TRUE(pumpUntil([&] { return !host.heardOf(TableModule, Control::Left).empty(); }));
     const auto stopped = std::chrono::steady_clock::now();
-    kill(server.id(), SIGTERM);
+    kill(server.id(), GetParam());
     EXPECT_TRUE(pumpUntil([&] { return !server.isRunning(); }, 15));
     EXPECT_LE(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(15));
     EXPECT_TRUE(server.succeeds()) << server.output();
@@ -188,6 +188,9 @@ TEST_F(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     EXPECT_EQ(stored.find("nguyen_an")->chips, numberAt(end, "players.1.coin"));
     EXPECT_GT(stored.find("nguyen_an")->chips, stored.find("tran_binh")->chips);
 }
+
+INSTANTIATE_TEST_SUITE_P(BySignal, StoppedProgram, testing::Values(SIGTERM, SIGINT),
+                         [](const auto& signal) { return std::string(sigabbrev_np(signal.param)); });
 
 }  // namespace
 }  // namespace korvani::server
