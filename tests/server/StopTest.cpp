@@ -100,6 +100,41 @@ TEST_F(Stop, ShowsEveryResultThatIsStoredAndStoresNoOther) {
     }
 }
 
+TEST_F(Stop, LeavesStoredWhatEachPlayerWasLastShownOfAHandThatIsStillOn) {
+    config.database = folder.path("accounts.sqlite");
+    restart();
+    gather(GameType::Thirteen, 3);
+    deal({{1, "3s 2h"}, {2, "4s 4c 5s 5c 6s 6c 7s"}, {3, "9s 9c 9d 9h 8s"}});
+    // The second chops the first's 2 with three pairs in a run, and the third leaves.
+    for (const auto& [number, played] : std::vector<std::pair<int, const char*>>{
+             {1, "3s"}, {2, "7s"}, {3, "8s"}, {1, "2h"}, {2, "4s 4c 5s 5c 6s 6c"}}) {
+        seat(number).move(Event::PlaceCards, {{"cards", idsOf(cards(played))}});
+        wait(1);
+    }
+    const Frame chop = seat(1).last(Zone, Event::Damage);
+    EXPECT_EQ(numberAt(chop, "players.1.coin"), config.startingChips - 2 * Bet);
+    seat(3).leave();
+    const long long leaverShown =
+        numberAt(seat(3).last(ModuleType::Account, ModuleType::Account::Update), "body.coin");
+    EXPECT_EQ(leaverShown, config.startingChips - 8 * Bet);
+
+    // The first comes back on another connection, and is shown everybody's chips.
+    Client& back = connect("player1");
+    back.signIn(ModuleType::Author::Login);
+    wait(1);
+    const Frame restore = back.last(Zone, Event::ReConect);
+    const long long shown[] = {numberAt(restore, "players.1.coin"), numberAt(restore, "players.2.coin"),
+                               leaverShown};
+    EXPECT_EQ(shown[0], config.startingChips + 2 * Bet);
+
+    house->close(0.2);
+    restart();
+    for (int number = 1; number <= 3; ++number) {
+        const std::string name = "player" + std::to_string(number);
+        EXPECT_EQ(connect(name).player().chips, shown[number - 1]) << name;
+    }
+}
+
 /// The program itself, stopped as a shutdown does (TERM) or as a person does at its terminal (INT).
 class StoppedProgram : public testing::TestWithParam<int> {
 protected:
