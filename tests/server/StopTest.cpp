@@ -135,6 +135,56 @@ TEST_F(Stop, LeavesStoredWhatEachPlayerWasLastShownOfAHandThatIsStillOn) {
     }
 }
 
+TEST_F(Stop, ShowsOnlyBalancesThatAreStoredAndKeepsTheDailyGiftDueUntilItsClaimIs) {
+    using ModuleType::Gift;
+    for (const bool isFreeAtTheStop : {false, true}) {
+        SCOPED_TRACE(isFreeAtTheStop ? "the file is let go at the stop"
+                                     : "the file is held through the stop");
+        config.database = folder.path(isFreeAtTheStop ? "freed.sqlite" : "held.sqlite");
+        restart();
+        gather(GameType::Thirteen, 2);
+        std::optional<test::WriteLock> lock(config.database);
+        deal({{1, "2s 2c 2d 2h 3s 4s 6s 7s 9s Ts Qs Ks 3c"}});
+        wait(10);
+        ASSERT_EQ(house->venue().ledger.waiting(), 1u) << "the result of the hand waits for the file";
+
+        // The winner claims the daily gift, and the other goes to another table.
+        seat(1).ask(Gift, Gift::Daily);
+        EXPECT_THAT(seat(1).heard(Gift, Gift::Daily), testing::IsEmpty())
+            << "the claim waits behind the result";
+        seat(2).leave();
+        Table& other = table(GameType::Thirteen, 2);
+        ASSERT_EQ(seat(2).join(other), Code::Success);
+        const Frame joining = seat(2).last(SelectModule, Select::Join);
+        const std::string shown = "body.players." + std::to_string(other.seatOf(seat(2).player()));
+        EXPECT_EQ(numberAt(joining, shown + ".coin"), config.startingChips);
+        EXPECT_EQ(numberAt(joining, shown + ".experience"), 0);
+
+        if (isFreeAtTheStop)
+            lock.reset();
+        house->close(0.2);
+        lock.reset();
+        const std::vector<Frame> answers = seat(1).heard(Gift, Gift::Daily);
+        ASSERT_EQ(answers.size(), isFreeAtTheStop ? 1u : 0u);
+        const long long won = isFreeAtTheStop ? 4 * Bet : 0;
+        if (isFreeAtTheStop) {
+            EXPECT_EQ(at(answers[0], "giftCoin"), config.dailyGift);
+            EXPECT_EQ(at(answers[0], "coin"), config.startingChips + won + config.dailyGift);
+        }
+
+        restart();
+        Client& winner = connect("player1");
+        winner.signIn(ModuleType::Author::Login);
+        EXPECT_EQ(winner.player().chips,
+                  config.startingChips + won + (isFreeAtTheStop ? config.dailyGift : 0));
+        EXPECT_EQ(connect("player2").player().chips, config.startingChips - won);
+        EXPECT_EQ(connect("player2").player().experience, isFreeAtTheStop ? 1 : 0);
+        winner.ask(Gift, Gift::Daily);
+        EXPECT_EQ(at(winner.last(Gift, Gift::Daily), "giftCoin"), isFreeAtTheStop ? 0 : config.dailyGift)
+            << "a gift that was given up is still due";
+    }
+}
+
 /// The program itself, stopped as a shutdown does (TERM) or as a person does at its terminal (INT).
 class StoppedProgram : public testing::TestWithParam<int> {
 protected:
