@@ -232,6 +232,23 @@ protected:
             seconds);
     }
 
+    /// Seats them at a locked table, which the computer players leave to its people, and deals them in.
+    void dealAtLockedTable(RawClient& host, const std::vector<RawClient*>& guests) {
+        EXPECT_EQ(ask(host, SelectModule, Select::Join, joined(table, {{"password", ""}})), Code::Success);
+        host.send(TableModule, Control::Setting, joined(table, {{"action", 1}, {"value", "4321"}}));
+        for (RawClient* guest : guests) {
+            EXPECT_EQ(ask(*guest, SelectModule, Select::Join, joined(table, {{"password", "4321"}})),
+                      Code::Success);
+            EXPECT_EQ(ask(*guest, TableModule, Control::Ready, joined(table, {{"ready", true}})),
+                      Code::Success);
+        }
+        EXPECT_TRUE(
+            pumpUntil([&] { return host.heardOf(TableModule, Control::Ready).size() == guests.size(); }));
+        EXPECT_EQ(ask(host, TableModule, Control::Begin, table), Code::Success);
+        EXPECT_TRUE(pumpUntil([&] { return !guests.back()->heardOf(Zone, Event::DealCards).empty(); }));
+    }
+
+    const engine::ValueMap table{{"zoneId", Zone}, {"roomId", 0}, {"tableId", 3}};
     test::ScratchFolder folder;
     const std::string database = folder.path("accounts.sqlite");
     test::Process server{{test::builtProgram("korvani-server"), "--port", "0", "--database", database}};
@@ -246,15 +263,7 @@ TEST_P(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     RawClient& deaf = arrive();
     deaf.isReading = false;
 
-    // A locked table, which the computer players leave to its people.
-    const engine::ValueMap table{{"zoneId", Zone}, {"roomId", 0}, {"tableId", 3}};
-    EXPECT_EQ(ask(host, SelectModule, Select::Join, joined(table, {{"password", ""}})), Code::Success);
-    host.send(TableModule, Control::Setting, joined(table, {{"action", 1}, {"value", "4321"}}));
-    EXPECT_EQ(ask(guest, SelectModule, Select::Join, joined(table, {{"password", "4321"}})), Code::Success);
-    EXPECT_EQ(ask(guest, TableModule, Control::Ready, joined(table, {{"ready", true}})), Code::Success);
-    EXPECT_TRUE(pumpUntil([&] { return !host.heardOf(TableModule, Control::Ready).empty(); }));
-    EXPECT_EQ(ask(host, TableModule, Control::Begin, table), Code::Success);
-    EXPECT_TRUE(pumpUntil([&] { return !guest.heardOf(Zone, Event::DealCards).empty(); }));
+    dealAtLockedTable(host, {&guest});
 
     // Leaving ends the hand of two, whose result is stored at once and shown 1.5 seconds later.
     guest.send(TableModule, Control::Left, table);
@@ -272,6 +281,30 @@ TEST_P(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     Roster stored(database);
     EXPECT_EQ(stored.find("nguyen_an")->chips, numberAt(end, "players.1.coin"));
     EXPECT_GT(stored.find("nguyen_an")->chips, stored.find("tran_binh")->chips);
+}
+
+TEST_P(StoppedProgram, StoresTheBlowThatADeserterWasShown) {
+    ASSERT_NE(port, 0) << server.output();
+    RawClient& host = arriveSignedUp("nguyen_an");
+    RawClient& guest = arriveSignedUp("tran_binh");
+    RawClient& deserter = arriveSignedUp("le_chi");
+    dealAtLockedTable(host, {&guest, &deserter});
+
+    // The hand goes on without him.
+    deserter.send(TableModule, Control::Left, table);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return !deserter.heardOf(ModuleType::Account, ModuleType::Account::Update).empty(); }));
+    const auto json = deserter.heardOf(ModuleType::Account, ModuleType::Account::Update).back().json;
+    const long long shown =
+        numberAt({0, 0, *JsonUtils::parseFromJson(json).getIf<engine::ValueMap>()}, "body.coin");
+    kill(server.id(), GetParam());
+    EXPECT_TRUE(pumpUntil([&] { return !server.isRunning(); }, 15));
+    EXPECT_TRUE(server.succeeds()) << server.output();
+
+    Roster stored(database);
+    EXPECT_EQ(stored.find("le_chi")->chips, shown);
+    EXPECT_LT(shown, stored.find("nguyen_an")->chips);
+    EXPECT_EQ(stored.find("nguyen_an")->chips, stored.find("tran_binh")->chips);
 }
 
 INSTANTIATE_TEST_SUITE_P(BySignal, StoppedProgram, testing::Values(SIGTERM, SIGINT),
