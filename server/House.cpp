@@ -46,6 +46,7 @@ void House::advance(double seconds) {
 
 void House::close(double seconds) {
     isClosed_ = true;
+    lobby_.storeHandsInPlay();
     venue_.ledger.close(seconds);
     lobby_.showStoredResults();
 }

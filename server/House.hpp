@@ -16,9 +16,9 @@ public:
     void disconnect(ConnectionId connection);
     void advance(double seconds);
 
-    /// Before a stop: stores the results that wait, if the file takes them within `seconds`, and shows every
-    /// result that is stored, at once. From then on the house hears nothing, and its clock stands still, so
-    /// that it neither sends nor stores anything more.
+    /// Before a stop: stores the results that wait, and what the hands in play have moved so far, if the file
+    /// takes them within `seconds`, and shows every result that is stored, at once. From then on the house
+    /// hears nothing, and its clock stands still, so that it neither sends nor stores anything more.
     void close(double seconds);
 
     Venue& venue() { return venue_; }

@@ -29,12 +29,9 @@ void Ledger::close(double seconds) {
     const auto patience = [&] { return duration_cast<milliseconds>(deadline - steady_clock::now()).count(); };
     while (!entries_.empty() && patience() > 0) {
         roster_.setPatience(static_cast<int>(patience()));
-        if (!roster_.storeHand(entries_.front().outcomes))
+        if (!tryToStore(entries_.front()))
             break;
-        const std::function<void()> onStored = std::move(entries_.front().onStored);
-        entries_.pop_front();
-        if (onStored)
-            onStored();
+        finishFirst();
     }
     if (!entries_.empty())
         engine::log::warning("database: the results of " + std::to_string(entries_.size()) +
@@ -43,25 +40,53 @@ void Ledger::close(double seconds) {
 }
 
 void Ledger::record(std::vector<Roster::Outcome> outcomes, std::function<void()> onStored) {
-    entries_.push_back({std::move(outcomes), std::move(onStored)});
+    for (const Roster::Outcome& outcome : outcomes) {
+        if (!outcome.player->isComputer()) {
+            outcome.player->unstoredChips += outcome.chips;
+            outcome.player->unstoredExperience += outcome.experience;
+        }
+    }
+    add({.outcomes = std::move(outcomes), .onStored = std::move(onStored)});
+}
+
+void Ledger::record(std::function<bool()> write, std::function<void()> onStored) {
+    add({.write = std::move(write), .onStored = std::move(onStored)});
+}
+
+void Ledger::add(Entry entry) {
+    entries_.push_back(std::move(entry));
     // Otherwise the retry is due, and this one keeps its place behind the others.
     if (entries_.size() == 1)
         storeWhatCan();
 }
 
+bool Ledger::tryToStore(const Entry& entry) {
+    return entry.write ? entry.write() : roster_.storeHand(entry.outcomes);
+}
+
+void Ledger::finishFirst() {
+    const Entry stored = std::move(entries_.front());
+    entries_.pop_front();
+    for (const Roster::Outcome& outcome : stored.outcomes) {
+        if (!outcome.player->isComputer()) {
+            outcome.player->unstoredChips -= outcome.chips;
+            outcome.player->unstoredExperience -= outcome.experience;
+        }
+    }
+    if (stored.onStored)
+        stored.onStored();
+}
+
 void Ledger::storeWhatCan() {
     while (!entries_.empty()) {
-        if (!roster_.storeHand(entries_.front().outcomes)) {
+        if (!tryToStore(entries_.front())) {
             if (retrySeconds_ == 0)
                 engine::log::warning("database: the results of hands wait until they can be stored");
             retrySeconds_ = std::clamp(2 * retrySeconds_, FirstRetrySeconds, LongestRetrySeconds);
             retry_ = timeline_.after(retrySeconds_, [this] { storeWhatCan(); });
             return;
         }
-        const std::function<void()> onStored = std::move(entries_.front().onStored);
-        entries_.pop_front();
-        if (onStored)
-            onStored();
+        finishFirst();
     }
     if (std::exchange(retrySeconds_, 0) > 0)
         engine::log::info("database: every result is stored");

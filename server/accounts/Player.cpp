@@ -20,9 +20,13 @@ void Player::send(const Frame& frame) const {
 }
 
 engine::ValueMap Player::describe() const {
-    const auto stars = std::ranges::upper_bound(Stars, experience) - Stars.begin();
-    return {
-        {"playerId", name}, {"avatar", avatar}, {"coin", chips}, {"experience", experience}, {"star", stars}};
+    const int shownExperience = experience - unstoredExperience;
+    const auto stars = std::ranges::upper_bound(Stars, shownExperience) - Stars.begin();
+    return {{"playerId", name},
+            {"avatar", avatar},
+            {"coin", chips - unstoredChips},
+            {"experience", shownExperience},
+            {"star", stars}};
 }
 
 Frame Player::updateNotice() const {

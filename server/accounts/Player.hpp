@@ -23,6 +23,11 @@ struct Player {
     long long chips = 0;
     int experience = 0;
 
+    /// The part of them that is on its way to the disk with the results of hands, which nobody is shown
+    /// until it is stored.
+    long long unstoredChips = 0;
+    int unstoredExperience = 0;
+
     /// In seconds since 1970.
     long long nextGiftTime = 0;
 
@@ -44,7 +49,8 @@ struct Player {
     bool isComputer() const { return accountId == 0; }
     void send(const Frame& frame) const;
 
-    /// What anybody may know of the player.
+    /// What anybody may know of the player: the chips and experience that are stored, and those of the hand
+    /// in play.
     engine::ValueMap describe() const;
 
     /// Brings a client's record of this player up to date.

@@ -1,6 +1,7 @@
 #include "server/accounts/Rewards.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "Classes/net/Code.hpp"
 #include "server/Venue.hpp"
@@ -29,14 +30,25 @@ int redeem(Venue& venue, Player& player, const std::string& code) {
 
 }  // namespace
 
+/// The answer tells the balance, so the gift waits behind the results on their way to the disk, and the
+/// client has no answer that says it could not be stored: the claim waits until it is.
 void claimDailyGift(Venue& venue, Player& player, const Request& request) {
     const Config& config = venue.config;
     const auto now = static_cast<long long>(venue.timeline.now());
-    const bool given = now >= player.nextGiftTime &&
-                       venue.roster.giveDailyGift(player, config.dailyGift, now + config.dailyGiftSeconds);
-    player.send({request.module, request.action,
-                 joined(player.describe(), {{"giftCoin", given ? config.dailyGift : 0},
+    const auto given = std::make_shared<bool>(false);
+    venue.ledger.record(
+        [&venue, &player, now, given] {
+            if (now < player.nextGiftTime)
+                return true;
+            const Config& terms = venue.config;
+            return *given = venue.roster.giveDailyGift(player, terms.dailyGift, now + terms.dailyGiftSeconds);
+        },
+        [&player, &config, now, given, module = request.module, action = request.action] {
+            player.send(
+                {module, action,
+                 joined(player.describe(), {{"giftCoin", *given ? config.dailyGift : 0},
                                             {"timeToNextGift", std::max(0LL, player.nextGiftTime - now)}})});
+        });
 }
 
 void redeemGiftCode(Venue& venue, Player& player, const Request& request) {

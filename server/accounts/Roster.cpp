@@ -1,7 +1,9 @@
 #include "server/accounts/Roster.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -49,13 +51,51 @@ enum AccountColumn {
     TokenDigest
 };
 
+/// The columns of the first file: whatever has them all is ours, as a missing table is.
+const std::map<std::string, std::vector<std::string>> OurTables = {
+    {"accounts", {"id", "provider", "social_id", "name", "avatar", "chips", "experience", "next_gift_time"}},
+    {"redeemed_codes", {"account", "code"}},
+};
+
+/// Why the file is no file of ours, when it is not. It only reads the file.
+std::optional<std::string> whyNotOurs(const std::string& path) {
+    Database file(path, Database::Access::ReadOnly);
+    if (auto damage = file.damage())
+        return damage;
+    const auto tables =
+        file.run("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    if (!tables)
+        return "its tables cannot be read";
+    for (const Database::Row& row : *tables) {
+        const std::string table = std::get<std::string>(row.front());
+        const auto ours = OurTables.find(table);
+        if (ours == OurTables.end())
+            return "it holds another program's table " + table;
+        const auto columns = file.run("SELECT name FROM pragma_table_info(?)", {table});
+        for (const std::string& column : ours->second) {
+            if (!columns || std::ranges::count(*columns, Database::Row{column}) == 0)
+                return "its table " + table + " has no column " + column + ", so it is another program's";
+        }
+    }
+    return std::nullopt;
+}
+
+/// Refuses a file of another program before anything is written to it. A missing file is a new one.
+Database openAccounts(const std::string& path) {
+    if (!path.empty() && std::filesystem::exists(path)) {
+        if (const auto reason = whyNotOurs(path))
+            throw std::runtime_error("cannot keep the accounts in " + path + ": " + *reason);
+    }
+    return Database(path);
+}
+
 // Chips are stored as differences, so a gift never carries a hand that is still open to the disk.
 constexpr const char* AddToAccount =
     "UPDATE accounts SET chips = chips + ?, experience = experience + ? WHERE id = ?";
 
 }  // namespace
 
-Roster::Roster(const std::string& databasePath) : database_(databasePath) {
+Roster::Roster(const std::string& databasePath) : database_(openAccounts(databasePath)) {
     const bool hasSchema =
         std::ranges::all_of(Schema, [&](auto table) { return !!database_.run(table); }) && addLaterColumns();
     const auto accounts = hasSchema ? database_.run("SELECT * FROM accounts") : std::nullopt;

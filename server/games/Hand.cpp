@@ -114,6 +114,18 @@ void Hand::resume(const Player& player) {
         onResume(*entrant);
 }
 
+void Hand::storeSoFar() {
+    if (std::exchange(over_, true))
+        return;
+    std::vector<Roster::Outcome> outcomes;
+    for (const Entrant& entrant : entrants_) {
+        if (entrant.won != 0)
+            outcomes.push_back({entrant.player, entrant.won, 0});
+    }
+    if (!outcomes.empty())
+        table_.venue().ledger.record(std::move(outcomes), {});
+}
+
 void Hand::showStoredResult() {
     hasPaused_ = true;
     showResultIfDue();

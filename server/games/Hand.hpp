@@ -61,6 +61,10 @@ public:
     engine::ValueMap restoreState(const Player& player) const;
     void resume(const Player& player);
 
+    /// The server is stopping in the middle of the hand. Its players have been shown each blow and chop as
+    /// it came, so what has changed hands so far is stored, and the hand ends there.
+    void storeSoFar();
+
     /// The server is stopping: a result that is stored is shown now, without waiting for its pause.
     void showStoredResult();
 

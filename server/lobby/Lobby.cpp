@@ -118,6 +118,15 @@ void Lobby::sendInvitation(const Player& inviter, Player& guest) {
                              {"invitePlayer", inviter.describe()}}));
 }
 
+void Lobby::storeHandsInPlay() {
+    for (Room& room : rooms_) {
+        for (const std::unique_ptr<Table>& table : room.tables) {
+            if (Hand* hand = table->hand())
+                hand->storeSoFar();
+        }
+    }
+}
+
 void Lobby::showStoredResults() {
     for (Room& room : rooms_) {
         for (const std::unique_ptr<Table>& table : room.tables) {

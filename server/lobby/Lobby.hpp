@@ -22,6 +22,9 @@ public:
     /// To the table at which `inviter` sits. It carries the password.
     static void sendInvitation(const Player& inviter, Player& guest);
 
+    /// The server is stopping: what the hands still in play have moved so far goes to the ledger.
+    void storeHandsInPlay();
+
     /// The server is stopping: each stored result that waits for its pause is shown now.
     void showStoredResults();
 

@@ -29,7 +29,9 @@ void Guard::open(ConnectionId connection, const std::string& address) {
 
 void Guard::awaitName(ConnectionId connection) {
     const auto found = shares_.find(connection);
-    if (found == shares_.end() || std::exchange(found->second.hasAwaitedName, true))
+    // 0 gives no more time: the connection keeps what is left of its time to sign in.
+    if (found == shares_.end() || config_.nameSeconds == 0 ||
+        std::exchange(found->second.hasAwaitedName, true))
         return;
     watchSignIn(connection, true, config_.nameSeconds);
 }

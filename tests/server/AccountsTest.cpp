@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "engine/storage/Files.hpp"
@@ -12,6 +17,7 @@ using ModuleType::Account;
 using ModuleType::Author;
 using ModuleType::Gift;
 using ModuleType::Task;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -133,6 +139,67 @@ TEST_F(Accounts, TheAccountsAreForTheOwnerAloneWhateverTheUmask) {
     struct stat status {};
     ASSERT_EQ(stat(config.database.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600);
+}
+
+/// A file as another program leaves it: its own tables, and the journal that SQLite gives by default.
+std::string writeForeignDatabase(const std::string& path, const char* statements) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(path.c_str(), &handle);
+    EXPECT_EQ(sqlite3_exec(handle, statements, nullptr, nullptr, nullptr), SQLITE_OK) << statements;
+    sqlite3_close(handle);
+    return path;
+}
+
+/// Each file's name, mode, size and a digest of its bytes.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string bytes = engine::files::read(entry.path()).value_or("unreadable");
+        const auto mode = static_cast<unsigned>(std::filesystem::status(entry).permissions());
+        files[entry.path().filename()] = "mode " + std::to_string(mode) + ", " +
+                                         std::to_string(bytes.size()) + " bytes, digest " +
+                                         std::to_string(std::hash<std::string>()(bytes));
+    }
+    return files;
+}
+
+TEST_F(Accounts, AFileOfAnotherProgramIsRefusedWithTheReasonAndLeftAsItWas) {
+    keepOnDisk();
+    signUp("nguyen_an");
+    house.reset();
+    const std::string ours = engine::files::read(config.database).value_or("");
+    ASSERT_GT(ours.size(), 4096u);
+
+    const test::ScratchFolder others;
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {others.write("notes.txt", std::string(200, 'x')), "not an SQLite database"},
+        {others.write("cut.sqlite", ours.substr(0, 4096 + 100)), "damaged or cut short"},
+        {writeForeignDatabase(others.path("shop.sqlite"),
+                              "CREATE TABLE accounts (id INTEGER PRIMARY KEY, login TEXT, balance REAL);"
+                              "INSERT INTO accounts VALUES (1, 'an', 2.5)"),
+         "its table accounts has no column provider, so it is another program's"},
+        {writeForeignDatabase(others.path("notes.sqlite"), "CREATE TABLE notes (text TEXT)"),
+         "it holds another program's table notes"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        std::filesystem::permissions(file, std::filesystem::perms(0644));
+        const auto before = contentsOf(others.path());
+        config.database = file;
+        EXPECT_THAT([&] { restart(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(reason))));
+        EXPECT_EQ(contentsOf(others.path()), before);
+    }
+
+    // An empty file is a new database, as a missing one is.
+    config.database = others.write("empty.sqlite", "");
+    restart();
+    EXPECT_EQ(signUp("nguyen_an").player().chips, config.startingChips);
+    restart();
+    EXPECT_EQ(connect("nguyen_an").signIn(Author::Login), Code::Success);
 }
 
 TEST_F(Accounts, AnAvatarIsOneOfTheBuiltInPicturesAndNeverAnAddress) {
@@ -263,6 +330,32 @@ TEST_F(Accounts, AResultWaitsWhileAnotherProgramHoldsTheFileAndIsShownOnceStored
         {"player1", 4 * Bet}, {"player2", -4 * Bet}, {"player3", -4 * Bet}, {"player4", 4 * Bet}};
     for (const auto& [name, won] : onDisk)
         EXPECT_EQ(connect(name).player().chips, config.startingChips + won) << name;
+}
+
+TEST_F(Accounts, AResultIsTriedAgainAfterWaitsThatDoubleFromAQuarterOfASecondToTwoSeconds) {
+    keepOnDisk();
+    gather(GameType::Thirteen, 2);
+    // From the first try: 0.25, 0.75, 1.75, 3.75, 5.75 and every 2 seconds then, and after a store the
+    // waits begin again.
+    const struct {
+        double held;
+        double stored;
+    } rounds[] = {{0.125, 0.25}, {0.375, 0.75}, {1, 1.75},    {2, 3.75},
+                  {5, 5.75},     {20.5, 21.75}, {0.125, 0.25}};
+    constexpr double Step = 1.0 / 32;
+    for (const auto& [held, stored] : rounds) {
+        SCOPED_TRACE(held);
+        std::optional<test::WriteLock> lock(config.database);
+        deal({{1, "2s 2c 2d 2h 3s 4s 6s 7s 9s Ts Qs Ks 3c"}});
+        ASSERT_EQ(house->venue().ledger.waiting(), 1u);
+        wait(held);
+        lock.reset();
+        double waited = held;
+        for (; house->venue().ledger.waiting() > 0 && waited < 60; waited += Step)
+            wait(Step);
+        EXPECT_DOUBLE_EQ(waited, stored);
+        wait(10);
+    }
 }
 
 TEST_F(Accounts, AGiftThatCannotBeStoredIsNotGiven) {

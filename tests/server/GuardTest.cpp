@@ -152,6 +152,25 @@ TEST_F(Guarded, ANewPlayerHasTimeToChooseAName) {
     EXPECT_TRUE(runUntil([&] { return !newcomer.isOpen(); }));
 }
 
+TEST_F(Guarded, WithNoTimeForANameACheckKeepsTheSignInTime) {
+    config.nameSeconds = 0;
+    RawClient& newcomer = arrive();
+    const engine::ValueMap identity{{"playerId", ""}, {"socialId", "id of le_chi"}, {"playerType", "Google"}};
+    advance(60);
+    EXPECT_EQ(ask(newcomer, Author, Author::CheckRegister, identity), Code::PlayerNotExist);
+    advance(1);
+    EXPECT_EQ(signUp(newcomer, "le_chi"), Code::Success);
+
+    RawClient& undecided = arrive();
+    EXPECT_EQ(
+        ask(undecided, Author, Author::CheckRegister, joined({{"socialId", "id of do_dung"}}, identity)),
+        Code::PlayerNotExist);
+    advance(static_cast<double>(config.signInSeconds) - 1);
+    catchUp(undecided);
+    advance(1);
+    EXPECT_TRUE(runUntil([&] { return !undecided.isOpen(); }));
+}
+
 TEST_F(Guarded, AMessageThatHasBegunMustArriveWholeInTime) {
     RawClient& slow = arriveSignedUp("nguyen_an");
     RawClient& idle = arriveSignedUp("tran_binh");

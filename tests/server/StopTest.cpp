@@ -100,8 +100,93 @@ TEST_F(Stop, ShowsEveryResultThatIsStoredAndStoresNoOther) {
     }
 }
 
-/// The program itself, stopped as a shutdown does.
-class StoppedProgram : public testing::Test {
+TEST_F(Stop, LeavesStoredWhatEachPlayerWasLastShownOfAHandThatIsStillOn) {
+    config.database = folder.path("accounts.sqlite");
+    restart();
+    gather(GameType::Thirteen, 3);
+    deal({{1, "3s 2h"}, {2, "4s 4c 5s 5c 6s 6c 7s"}, {3, "9s 9c 9d 9h 8s"}});
+    // The second chops the first's 2 with three pairs in a run, and the third leaves.
+    for (const auto& [number, played] : std::vector<std::pair<int, const char*>>{
+             {1, "3s"}, {2, "7s"}, {3, "8s"}, {1, "2h"}, {2, "4s 4c 5s 5c 6s 6c"}}) {
+        seat(number).move(Event::PlaceCards, {{"cards", idsOf(cards(played))}});
+        wait(1);
+    }
+    const Frame chop = seat(1).last(Zone, Event::Damage);
+    EXPECT_EQ(numberAt(chop, "players.1.coin"), config.startingChips - 2 * Bet);
+    seat(3).leave();
+    const long long leaverShown =
+        numberAt(seat(3).last(ModuleType::Account, ModuleType::Account::Update), "body.coin");
+    EXPECT_EQ(leaverShown, config.startingChips - 8 * Bet);
+
+    // The first comes back on another connection, and is shown everybody's chips.
+    Client& back = connect("player1");
+    back.signIn(ModuleType::Author::Login);
+    wait(1);
+    const Frame restore = back.last(Zone, Event::ReConect);
+    const long long shown[] = {numberAt(restore, "players.1.coin"), numberAt(restore, "players.2.coin"),
+                               leaverShown};
+    EXPECT_EQ(shown[0], config.startingChips + 2 * Bet);
+
+    house->close(0.2);
+    restart();
+    for (int number = 1; number <= 3; ++number) {
+        const std::string name = "player" + std::to_string(number);
+        EXPECT_EQ(connect(name).player().chips, shown[number - 1]) << name;
+    }
+}
+
+TEST_F(Stop, ShowsOnlyBalancesThatAreStoredAndKeepsTheDailyGiftDueUntilItsClaimIs) {
+    using ModuleType::Gift;
+    for (const bool isFreeAtTheStop : {false, true}) {
+        SCOPED_TRACE(isFreeAtTheStop ? "the file is let go at the stop"
+                                     : "the file is held through the stop");
+        config.database = folder.path(isFreeAtTheStop ? "freed.sqlite" : "held.sqlite");
+        restart();
+        gather(GameType::Thirteen, 2);
+        std::optional<test::WriteLock> lock(config.database);
+        deal({{1, "2s 2c 2d 2h 3s 4s 6s 7s 9s Ts Qs Ks 3c"}});
+        wait(10);
+        ASSERT_EQ(house->venue().ledger.waiting(), 1u) << "the result of the hand waits for the file";
+
+        // The winner claims the daily gift, and the other goes to another table.
+        seat(1).ask(Gift, Gift::Daily);
+        EXPECT_THAT(seat(1).heard(Gift, Gift::Daily), testing::IsEmpty())
+            << "the claim waits behind the result";
+        seat(2).leave();
+        Table& other = table(GameType::Thirteen, 2);
+        ASSERT_EQ(seat(2).join(other), Code::Success);
+        const Frame joining = seat(2).last(SelectModule, Select::Join);
+        const std::string shown = "body.players." + std::to_string(other.seatOf(seat(2).player()));
+        EXPECT_EQ(numberAt(joining, shown + ".coin"), config.startingChips);
+        EXPECT_EQ(numberAt(joining, shown + ".experience"), 0);
+
+        if (isFreeAtTheStop)
+            lock.reset();
+        house->close(0.2);
+        lock.reset();
+        const std::vector<Frame> answers = seat(1).heard(Gift, Gift::Daily);
+        ASSERT_EQ(answers.size(), isFreeAtTheStop ? 1u : 0u);
+        const long long won = isFreeAtTheStop ? 4 * Bet : 0;
+        if (isFreeAtTheStop) {
+            EXPECT_EQ(at(answers[0], "giftCoin"), config.dailyGift);
+            EXPECT_EQ(at(answers[0], "coin"), config.startingChips + won + config.dailyGift);
+        }
+
+        restart();
+        Client& winner = connect("player1");
+        winner.signIn(ModuleType::Author::Login);
+        EXPECT_EQ(winner.player().chips,
+                  config.startingChips + won + (isFreeAtTheStop ? config.dailyGift : 0));
+        EXPECT_EQ(connect("player2").player().chips, config.startingChips - won);
+        EXPECT_EQ(connect("player2").player().experience, isFreeAtTheStop ? 1 : 0);
+        winner.ask(Gift, Gift::Daily);
+        EXPECT_EQ(at(winner.last(Gift, Gift::Daily), "giftCoin"), isFreeAtTheStop ? 0 : config.dailyGift)
+            << "a gift that was given up is still due";
+    }
+}
+
+/// The program itself, stopped as a shutdown does (TERM) or as a person does at its terminal (INT).
+class StoppedProgram : public testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() { platform::useShippedSettings(); }
 
@@ -147,6 +232,23 @@ protected:
             seconds);
     }
 
+    /// Seats them at a locked table, which the computer players leave to its people, and deals them in.
+    void dealAtLockedTable(RawClient& host, const std::vector<RawClient*>& guests) {
+        EXPECT_EQ(ask(host, SelectModule, Select::Join, joined(table, {{"password", ""}})), Code::Success);
+        host.send(TableModule, Control::Setting, joined(table, {{"action", 1}, {"value", "4321"}}));
+        for (RawClient* guest : guests) {
+            EXPECT_EQ(ask(*guest, SelectModule, Select::Join, joined(table, {{"password", "4321"}})),
+                      Code::Success);
+            EXPECT_EQ(ask(*guest, TableModule, Control::Ready, joined(table, {{"ready", true}})),
+                      Code::Success);
+        }
+        EXPECT_TRUE(
+            pumpUntil([&] { return host.heardOf(TableModule, Control::Ready).size() == guests.size(); }));
+        EXPECT_EQ(ask(host, TableModule, Control::Begin, table), Code::Success);
+        EXPECT_TRUE(pumpUntil([&] { return !guests.back()->heardOf(Zone, Event::DealCards).empty(); }));
+    }
+
+    const engine::ValueMap table{{"zoneId", Zone}, {"roomId", 0}, {"tableId", 3}};
     test::ScratchFolder folder;
     const std::string database = folder.path("accounts.sqlite");
     test::Process server{{test::builtProgram("korvani-server"), "--port", "0", "--database", database}};
@@ -154,28 +256,20 @@ protected:
     std::deque<RawClient> clients;
 };
 
-TEST_F(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
+TEST_P(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     ASSERT_NE(port, 0) << server.output();
     RawClient& host = arriveSignedUp("nguyen_an");
     RawClient& guest = arriveSignedUp("tran_binh");
     RawClient& deaf = arrive();
     deaf.isReading = false;
 
-    // A locked table, which the computer players leave to its people.
-    const engine::ValueMap table{{"zoneId", Zone}, {"roomId", 0}, {"tableId", 3}};
-    EXPECT_EQ(ask(host, SelectModule, Select::Join, joined(table, {{"password", ""}})), Code::Success);
-    host.send(TableModule, Control::Setting, joined(table, {{"action", 1}, {"value", "4321"}}));
-    EXPECT_EQ(ask(guest, SelectModule, Select::Join, joined(table, {{"password", "4321"}})), Code::Success);
-    EXPECT_EQ(ask(guest, TableModule, Control::Ready, joined(table, {{"ready", true}})), Code::Success);
-    EXPECT_TRUE(pumpUntil([&] { return !host.heardOf(TableModule, Control::Ready).empty(); }));
-    EXPECT_EQ(ask(host, TableModule, Control::Begin, table), Code::Success);
-    EXPECT_TRUE(pumpUntil([&] { return !guest.heardOf(Zone, Event::DealCards).empty(); }));
+    dealAtLockedTable(host, {&guest});
 
     // Leaving ends the hand of two, whose result is stored at once and shown 1.5 seconds later.
     guest.send(TableModule, Control::Left, table);
     EXPECT_TRUE(pumpUntil([&] { return !host.heardOf(TableModule, Control::Left).empty(); }));
     const auto stopped = std::chrono::steady_clock::now();
-    kill(server.id(), SIGTERM);
+    kill(server.id(), GetParam());
     EXPECT_TRUE(pumpUntil([&] { return !server.isRunning(); }, 15));
     EXPECT_LE(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(15));
     EXPECT_TRUE(server.succeeds()) << server.output();
@@ -188,6 +282,33 @@ TEST_F(StoppedProgram, ShowsWhatItHasStoredAndEndsWithinFifteenSeconds) {
     EXPECT_EQ(stored.find("nguyen_an")->chips, numberAt(end, "players.1.coin"));
     EXPECT_GT(stored.find("nguyen_an")->chips, stored.find("tran_binh")->chips);
 }
+
+TEST_P(StoppedProgram, StoresTheBlowThatADeserterWasShown) {
+    ASSERT_NE(port, 0) << server.output();
+    RawClient& host = arriveSignedUp("nguyen_an");
+    RawClient& guest = arriveSignedUp("tran_binh");
+    RawClient& deserter = arriveSignedUp("le_chi");
+    dealAtLockedTable(host, {&guest, &deserter});
+
+    // The hand goes on without him.
+    deserter.send(TableModule, Control::Left, table);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return !deserter.heardOf(ModuleType::Account, ModuleType::Account::Update).empty(); }));
+    const auto json = deserter.heardOf(ModuleType::Account, ModuleType::Account::Update).back().json;
+    const long long shown =
+        numberAt({0, 0, *JsonUtils::parseFromJson(json).getIf<engine::ValueMap>()}, "body.coin");
+    kill(server.id(), GetParam());
+    EXPECT_TRUE(pumpUntil([&] { return !server.isRunning(); }, 15));
+    EXPECT_TRUE(server.succeeds()) << server.output();
+
+    Roster stored(database);
+    EXPECT_EQ(stored.find("le_chi")->chips, shown);
+    EXPECT_LT(shown, stored.find("nguyen_an")->chips);
+    EXPECT_EQ(stored.find("nguyen_an")->chips, stored.find("tran_binh")->chips);
+}
+
+INSTANTIATE_TEST_SUITE_P(BySignal, StoppedProgram, testing::Values(SIGTERM, SIGINT),
+                         [](const auto& signal) { return std::string(sigabbrev_np(signal.param)); });
 
 }  // namespace
 }  // namespace korvani::server
