@@ -49,6 +49,17 @@ start_server() {
     read -r _ _ url <&"$from_server"
 }
 
+# Sets ended to the first of the given processes that is gone, or to nothing.
+find_ended() {
+    local pid
+    ended=
+    for pid; do
+        kill -0 "$pid" 2>/dev/null && continue
+        ended=$pid
+        return
+    done
+}
+
 start_server
 # A server started again takes the same port, where the game looks for it.
 port=${url##*:}
@@ -62,7 +73,13 @@ client_pid=$!
 watched=("$client_pid" "$server_pid")
 while :; do
     status=0
-    wait -n -p ended "${watched[@]}" || status=$?
+    # Bash reports a process killed before the wait began, and forgets it: wait -n would pass over it.
+    find_ended "${watched[@]}"
+    if [[ -n $ended ]]; then
+        wait "$ended" || status=$?
+    else
+        wait -n -p ended "${watched[@]}" || status=$?
+    fi
     [[ $ended == "$client_pid" ]] && exit "$status"
     echo "The practice server has stopped, so it starts again."
     sleep 1
