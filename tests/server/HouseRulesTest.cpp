@@ -28,11 +28,12 @@ struct Row {
     /// Words of docs/server.md (or of docs/protocol.md), as they stand there; the first names the row.
     std::vector<std::string> rules;
     GameType game;
+    /// Those who sit at a table of their own from the start. Each is "player" and his seat.
     int players;
     TableSettings settings;
     std::function<void(HouseRules&)> play;
 
-    /// What each has won in bets, and his experience, read back after a restart.
+    /// What each player has won in bets, and his experience, read back after a restart.
     std::vector<long long> bets;
     std::vector<int> experience;
 };
@@ -46,6 +47,8 @@ public:
     using HouseFixture::Bet;
     using HouseFixture::deal;
     using HouseFixture::seat;
+    using HouseFixture::signUp;
+    using HouseFixture::table;
     using HouseFixture::wait;
 
     /// Moves such as "1 3s 4s", or "2" for a pass, each told to the table.
@@ -88,7 +91,7 @@ public:
         restart();
         std::vector<long long> bets;
         std::vector<int> experience;
-        for (int number = 1; number <= row.players; ++number) {
+        for (int number = 1; number <= std::ssize(row.bets); ++number) {
             const Player& player = connect("player" + std::to_string(number)).player();
             bets.push_back((player.chips - config.startingChips) / Bet);
             experience.push_back(player.experience);
@@ -312,6 +315,29 @@ std::vector<Row> houseRules() {
          {0, 0},
          {1, 1}},
 
+        {{"as hosts they kick a guest who keeps another waiting for 30 seconds"},
+         Thirteen,
+         0,
+         {},
+         [](HouseRules& t) {
+             const Table& hosted = t.table(Thirteen, 2);
+             Client& keen = t.signUp("player1");
+             Client& dawdler = t.signUp("player2");
+             ASSERT_EQ(keen.join(hosted), Code::Success);
+             ASSERT_EQ(dawdler.join(hosted), Code::Success);
+             ASSERT_TRUE(hosted.host()->isComputer());
+             t.wait(2);
+             ASSERT_EQ(keen.setReady(), Code::Success);
+             t.wait(29.5);
+             EXPECT_EQ(dawdler.player().table, &hosted) << "too soon";
+             t.wait(5);
+             EXPECT_EQ(at(dawdler.last(ModuleType::Chat, ModuleType::Chat::KickedOut), "playerIdx"), 4);
+             EXPECT_EQ(dawdler.player().table, nullptr);
+             EXPECT_EQ(keen.player().table, &hosted);
+         },
+         {0, 0},
+         {0, 0}},
+
         {{"first sends a setting with `action` -1, which silently brings the seats and the ace round up to "
           "date"},
          ChinesePoker,
@@ -390,7 +416,6 @@ const std::map<std::string, std::string> ProvedElsewhere = {
 
 /// Rules that no test proves yet.
 const std::set<std::string> Unproved = {
-    "as hosts they kick a guest who keeps another waiting for 30 seconds",
     "**Phom** is reached by an invitation",
 };
 
