@@ -51,9 +51,11 @@ public:
     using HouseFixture::table;
     using HouseFixture::wait;
 
-    /// Moves such as "1 3s 4s", or "2" for a pass, each told to the table.
+    /// Moves such as "1 3s 4s", or "2" for a pass, each told to the table; "!1 4s" is refused.
     void script(const std::vector<std::string>& moves) {
-        for (const std::string& move : moves) {
+        for (const std::string& line : moves) {
+            const bool isRefused = line.starts_with('!');
+            const std::string move = line.substr(isRefused ? 1 : 0);
             const int number = move[0] - '0';
             const std::size_t before = heardAt(1, PlayOf(move)).size();
             if (move.size() == 1)
@@ -61,7 +63,7 @@ public:
             else
                 seat(number).move(Event::PlaceCards, {{"cards", idsOf(cards(move.substr(2)))}});
             wait(2);
-            EXPECT_THAT(heardAt(1, PlayOf(move)), SizeIs(before + 1)) << "refused: " << move;
+            EXPECT_THAT(heardAt(1, PlayOf(move)), SizeIs(before + (isRefused ? 0 : 1))) << line;
         }
     }
 
@@ -112,7 +114,7 @@ private:
 constexpr const char* GoesOut = "3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks 2h 2d";
 constexpr const char* NoPenalty = "4c 5c 6c 7c 8c 9c Tc Jc Qc Kc 3c 3d 3h";
 constexpr const char* FourAces = "4c 5c 6c 7c 8c 9c Tc Jc Qc Ac Ad Ah As";
-const std::vector<std::string> GoingOut = {"1 3s", "2 4c", "1 2h", "2", "1 2d", "2"};
+const std::vector<std::string> GoingOut = {"!1 4s", "1 3s", "2 4c", "1 2h", "2", "1 2d", "2"};
 constexpr const char* LastPlay = "1 4s 5s 6s 7s 8s 9s Ts Js Qs Ks";
 
 void goOut(HouseRules& t) {
