@@ -189,6 +189,34 @@ std::vector<Row> houseRules() {
          {1 + 4, -1 - 4},
          {3, 1}},
 
+        {{"Of four, the third pays the second 1", "**Tien len** goes on until one player is left"},
+         Thirteen,
+         4,
+         {},
+         [](HouseRules& t) {
+             t.deal({{1, "3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s"},
+                     {2, "3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 2c"},
+                     {3, "3d 4d 5d 6d 7d 8d 9d Td Jd Qd Kd Ad 2d"},
+                     {4, "3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh Ah 2h"}});
+             t.script({"1 3s", "2 3c", "3 3d", "4 3h", "1 2s", "2", "3", "4",
+                       "1 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As", "2 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac",
+                       "3 4d 5d 6d 7d 8d 9d Td Jd Qd Kd Ad", "4", "2", "3 2d", "4", "2",
+                       "4 4h 5h 6h 7h 8h 9h Th Jh Qh Kh Ah", "2", "4 2h"});
+         },
+         {2, -2 - 1, 1, 1 - 1},
+         {3, 1, 3, 1}},
+
+        {{"5 for four pairs"},
+         Thirteen,
+         2,
+         {},
+         [](HouseRules& t) {
+             t.deal({{1, GoesOut}, {2, "4c 5c 5d 6c 6d 7c 7d 8c 8h Tc Jc Qc Ac"}});
+             goOut(t);
+         },
+         {1 + 5, -1 - 5},
+         {3, 1}},
+
         {{"Whoever is chopped pays the penalty of all that has been chopped in that round, at once"},
          Thirteen,
          2,
@@ -402,7 +430,6 @@ const std::map<std::string, std::string> ProvedElsewhere = {
      "Shedding.DemLaEndsWithTheFirstOutAndChargesForEachCardLeft"},
     {"**Tien len** goes on until one player is left",
      "Shedding.TienLenPaysByPlacesAndItsWinnerLeadsTheNextHand"},
-    {"Of four, the third pays the second 1", "Shedding.TienLenPaysByPlacesAndItsWinnerLeadsTheNextHand"},
     {"**Sam loc** begins with the declarations; silence declines",
      "Shedding.ARestoreDuringTheDeclarationsKeepsTheAnswersAndSilenceDeclines"},
     {"The first to declare leads", "Shedding.ASamThatGoesThroughIsPaidByEverybody"},
