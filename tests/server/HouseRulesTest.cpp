@@ -345,6 +345,30 @@ std::vector<Row> houseRules() {
          {0, 0},
          {1, 1}},
 
+        {{"The three rooms take bets of 100 to 2,000, 2,000 to 40,000 and 50,000 to 1,000,000"},
+         Thirteen,
+         0,
+         {},
+         [](HouseRules& t) {
+             Client& host = t.signUp("player1");
+             host.player().chips = 1'000'000'000;
+             const std::tuple<RoomIndex, long long, long long> rooms[] = {
+                 {RoomIndex::Common, 100, 2'000},
+                 {RoomIndex::Rich, 2'000, 40'000},
+                 {RoomIndex::SuperRich, 50'000, 1'000'000}};
+             for (const auto& [room, lowest, highest] : rooms) {
+                 SCOPED_TRACE(static_cast<int>(room));
+                 ASSERT_EQ(host.join(t.table(Thirteen, 3, room)), Code::Success);
+                 EXPECT_EQ(host.set(Setting::BetChip, lowest - 1), Code::BetCointOutLimit);
+                 EXPECT_EQ(host.set(Setting::BetChip, highest + 1), Code::BetCointOutLimit);
+                 EXPECT_EQ(host.set(Setting::BetChip, highest), Code::Success);
+                 EXPECT_EQ(host.set(Setting::BetChip, lowest), Code::Success);
+                 host.leave();
+             }
+         },
+         {0},
+         {0}},
+
         {{"as hosts they kick a guest who keeps another waiting for 30 seconds"},
          Thirteen,
          0,
@@ -410,7 +434,6 @@ const std::map<std::string, std::string> ProvedElsewhere = {
     {"Amounts are in bets", "Shedding.TienLenPaysByPlacesAndItsWinnerLeadsTheNextHand"},
     {"Nobody pays more than he has", "Shedding.AnInstantWinEndsTheHandAndNobodyPaysMoreThanHeHas"},
     {"the house takes nothing but the price of a thrown item", "Tables.ChatAndThrownItemsReachTheWholeTable"},
-    {"The three rooms take bets of", "Tables.RequestsAreRefusedWithTheirCodes"},
     {"The host begins once all guests are ready", "Tables.RequestsAreRefusedWithTheirCodes"},
     {"quick play makes you ready for the first hand",
      "Tables.QuickPlayDealsWithinSecondsInEveryGameAndBringsPeopleTogether"},
