@@ -258,6 +258,19 @@ std::vector<Row> houseRules() {
          {8 + 3 * (4 + 1), -8 - 3 * (4 + 1)},
          {3, 1}},
 
+        {{"The first to declare leads", "If he goes out unbeaten, everybody pays him a blow"},
+         SamLoc,
+         2,
+         {},
+         [](HouseRules& t) {
+             t.deal({{1, "3s"}, {2, "4c 5d 6h 7s 8c 9d Th Js Qs As"}});
+             t.seat(2).move(Event::BaoSam);
+             t.wait(2);
+             t.script({"2 4c 5d 6h 7s 8c 9d Th Js Qs", "1", "2 As"});
+         },
+         {-20, 20},
+         {1, 3}},
+
         {{"Winning all three rows adds 3"},
          ChinesePoker,
          2,
@@ -455,8 +468,6 @@ const std::map<std::string, std::string> ProvedElsewhere = {
      "Shedding.TienLenPaysByPlacesAndItsWinnerLeadsTheNextHand"},
     {"**Sam loc** begins with the declarations; silence declines",
      "Shedding.ARestoreDuringTheDeclarationsKeepsTheAnswersAndSilenceDeclines"},
-    {"The first to declare leads", "Shedding.ASamThatGoesThroughIsPaidByEverybody"},
-    {"If he goes out unbeaten, everybody pays him a blow", "Shedding.ASamThatGoesThroughIsPaidByEverybody"},
     {"If he is beaten once", "Shedding.ABlockedSamEndsTheHandAndPaysEverybody"},
     {"Every two hands are compared, at 1 a chi", "MauBinh.ComparesOnceAllAreDoneAndLeavesTimeForEveryRound"},
     {"A row is worth 1", "Arrangements.AreWorthTheChiOfTheHouseRules"},
