@@ -46,6 +46,7 @@ class HouseRules : public HouseFixture, public testing::WithParamInterface<Row> 
 public:
     using HouseFixture::Bet;
     using HouseFixture::deal;
+    using HouseFixture::house;
     using HouseFixture::seat;
     using HouseFixture::signUp;
     using HouseFixture::table;
@@ -270,6 +271,23 @@ std::vector<Row> houseRules() {
          },
          {-20, 20},
          {1, 3}},
+
+        {{"silence on Sam", "is *frozen*, and pays that player a blow and the penalties in his hand"},
+         SamLoc,
+         2,
+         {},
+         [](HouseRules& t) {
+             t.deal({{1, "3s 4c 5d 6h 7s 8c 9d Th Js Ks"}, {2, "4s 4d 6s 6d 8s Ts Qs Qd As 2h"}});
+             t.house->disconnect(t.seat(2).connection);
+             t.seat(1).move(Event::BoSam);
+             t.wait(5);
+             EXPECT_EQ(at(t.lastAt(1, Event::EndBaoSam), "baoSamPlayerIdx"), -1);
+             t.script({"1 3s 4c 5d 6h 7s 8c 9d Th Js"});
+             t.wait(3);
+             t.script({"1 Ks"});
+         },
+         {20 + 3 * 2, -20 - 3 * 2},
+         {3, 1}},
 
         {{"Winning all three rows adds 3"},
          ChinesePoker,
