@@ -289,6 +289,23 @@ std::vector<Row> houseRules() {
          {20 + 3 * 2, -20 - 3 * 2},
          {3, 1}},
 
+        {{"his last arrangement", "and a foul hand loses them all"},
+         ChinesePoker,
+         2,
+         {.turnSeconds = ArrangingSeconds},
+         [](HouseRules& t) {
+             constexpr const char* Foul = "As Ac 2s  Ks Kc 3s 4s 6c  9s 9c 9d 5s 7c";
+             t.deal({{1, Strong}, {2, Middling}});
+             t.seat(1).move(MauBinhEvent::SwapCards, {{"cards", idsOf(cards(Foul))}});
+             t.house->disconnect(t.seat(1).connection);
+             arrange(t, 2, Middling);
+             t.wait(5);
+             EXPECT_EQ(at(t.lastAt(2, MauBinhEvent::Compare), "players.1.rank"),
+                       static_cast<int>(WinnerRank::Fourth));
+         },
+         {-3 - 3, 3 + 3},
+         {1, 3}},
+
         {{"Winning all three rows adds 3"},
          ChinesePoker,
          2,
