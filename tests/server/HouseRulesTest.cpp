@@ -28,7 +28,8 @@ struct Row {
     /// Words of docs/server.md (or of docs/protocol.md), as they stand there; the first names the row.
     std::vector<std::string> rules;
     GameType game;
-    /// Those who sit at a table of their own from the start. Each is "player" and his seat.
+
+    /// Those who sit at a table of their own from the start, each named "player" with his seat's number.
     int players;
     TableSettings settings;
     std::function<void(HouseRules&)> play;
@@ -58,13 +59,13 @@ public:
             const bool isRefused = line.starts_with('!');
             const std::string move = line.substr(isRefused ? 1 : 0);
             const int number = move[0] - '0';
-            const std::size_t before = heardAt(1, PlayOf(move)).size();
+            const std::size_t before = heardAt(1, eventOf(move)).size();
             if (move.size() == 1)
                 seat(number).move(Event::Pass);
             else
                 seat(number).move(Event::PlaceCards, {{"cards", idsOf(cards(move.substr(2)))}});
             wait(2);
-            EXPECT_THAT(heardAt(1, PlayOf(move)), SizeIs(before + (isRefused ? 0 : 1))) << line;
+            EXPECT_THAT(heardAt(1, eventOf(move)), SizeIs(before + (isRefused ? 0 : 1))) << line;
         }
     }
 
@@ -74,16 +75,13 @@ public:
         wait(1);
     }
 
-    /// What the player has heard from his table's game.
+    /// What the player has heard from the game of his table.
     std::vector<Frame> heardAt(int number, unsigned char event) {
-        return seat(number).heard(seat(number).player().table->zone(), event);
+        return seat(number).heard(zoneOf(number), event);
     }
+    Frame lastAt(int number, unsigned char event) { return seat(number).last(zoneOf(number), event); }
 
-    Frame lastAt(int number, unsigned char event) { return seat(number).last(game(number), event); }
-
-    unsigned char game(int number) { return seat(number).player().table->zone(); }
-
-    /// Plays what gathers itself, and reads back from the database what it has left.
+    /// Seats the row's players, plays the row, and reads back from the database what it has left them.
     void run(const Row& row) {
         config.database = folder.path("accounts.sqlite");
         restart();
@@ -104,14 +102,16 @@ public:
     }
 
 private:
-    static unsigned char PlayOf(const std::string& move) {
+    unsigned char zoneOf(int number) { return seat(number).player().table->zone(); }
+
+    static unsigned char eventOf(const std::string& move) {
         return move.size() == 1 ? Event::Pass : Event::PlaceCards;
     }
 
     test::ScratchFolder folder;
 };
 
-// Two hands of Tien len in which the first player goes out in four rounds, and the second has played.
+// Hands of Tien len in which the first player goes out in four plays, after the second has played a card.
 constexpr const char* GoesOut = "3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks 2h 2d";
 constexpr const char* NoPenalty = "4c 5c 6c 7c 8c 9c Tc Jc Qc Kc 3c 3d 3h";
 constexpr const char* FourAces = "4c 5c 6c 7c 8c 9c Tc Jc Qc Ac Ad Ah As";
@@ -359,6 +359,22 @@ std::vector<Row> houseRules() {
          {1, -1},
          {3, 1}},
 
+        {{"**Phom** is reached by an invitation"},
+         Phom,
+         1,
+         {},
+         [](HouseRules& t) {
+             Client& guest = t.signUp("player2");
+             t.seat(1).askTable(ModuleType::Invite, ModuleType::Invite::Send,
+                                {{"invitePlayerId", guest.name}});
+             const Frame invitation = guest.last(ModuleType::Invite, ModuleType::Invite::Received);
+             EXPECT_EQ(at(invitation, "zoneId"), ModuleType::Game::Phom);
+             EXPECT_EQ(guest.ask(SelectModule, Select::Join, invitation.members), Code::Success);
+             EXPECT_EQ(guest.player().table, t.seat(1).player().table);
+         },
+         {0, 0},
+         {0, 0}},
+
         {{"draws the next card of the pile and discards one, for no chips"},
          Phom,
          2,
@@ -512,11 +528,6 @@ const std::map<std::string, std::string> ProvedElsewhere = {
      "MauBinh.ATimeOutTakesTheLastSwapAndArrangesAnUntouchedHand"},
 };
 
-/// Rules that no test proves yet.
-const std::set<std::string> Unproved = {
-    "**Phom** is reached by an invitation",
-};
-
 std::string squeezed(const std::string& text) {
     std::istringstream words(text);
     std::string result;
@@ -568,7 +579,7 @@ std::set<std::string> registeredTests() {
 }
 
 TEST(HouseRulesPage, HasNoRuleWithoutATest) {
-    std::vector<std::string> cited(Unproved.begin(), Unproved.end());
+    std::vector<std::string> cited;
     for (const Row& row : houseRules())
         cited.insert(cited.end(), row.rules.begin(), row.rules.end());
     const std::set<std::string> tests = registeredTests();
