@@ -227,6 +227,7 @@ TEST_F(Tables, QuickPlayDealsWithinSecondsInEveryGameAndBringsPeopleTogether) {
 
 TEST_F(Tables, QuickPlaySeatsEverybodyWhoCanPayByOpeningTables) {
     const Room& room = house->lobby().room(Thirteen, RoomIndex::Common);
+    const std::size_t shipped = room.tables.size();
     std::set<const Table*> used;
     for (int number = 0; number < 300; ++number) {
         Client& client = signUp("player_" + std::to_string(number));
@@ -237,6 +238,8 @@ TEST_F(Tables, QuickPlaySeatsEverybodyWhoCanPayByOpeningTables) {
     EXPECT_GT(used.size(), 24u);
     for (const Table* table : used)
         EXPECT_LE(std::ssize(table->players()), table->settings().maxPlayers);
+    for (std::size_t opened = shipped; opened < room.tables.size(); ++opened)
+        EXPECT_EQ(room.tables[opened]->settings().bet, room.lowestBet) << "the room's lowest bet";
 
     const std::size_t count = room.tables.size();
     Client& pauper = signUp("pauper");

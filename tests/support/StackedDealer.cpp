@@ -38,6 +38,8 @@ std::optional<Cards> tryDeal(const server::Table& table, std::map<int, Cards> ha
             return std::nullopt;
         deck.insert(deck.end(), hand.begin(), hand.end());
     }
+    const Cards& pile = hands[StackedDealer::Pile];
+    deck.insert(deck.end(), pile.begin(), pile.end());
     deck.insert(deck.end(), rest.begin(), rest.end());
     return deck;
 }
