@@ -84,13 +84,14 @@ void ZKDialogManager::hideDialog() {
     });
 }
 
+/// What waits for no dialog in a new screen (the hand that points at Ready at a table opened from under a
+/// lobby spinner) must not wait for one that was left behind with the screen before.
 ZKDialog* ZKDialogManager::getCurrentDialog() {
     trackScene();
     return stack_.empty() ? nullptr : stack_.back().dialog.get();
 }
 
 std::vector<ZKDialog*> ZKDialogManager::getDialogs() {
-    trackScene();
     std::vector<ZKDialog*> dialogs;
     dialogs.reserve(stack_.size());
     for (const ZKDialogInfo& info : stack_)
@@ -115,10 +116,6 @@ void ZKDialogManager::trackScene() {
         return;
     forgetScene();
     scene_ = running;
-    running->keepUntilExit(Subscription([this, running] {
-        if (scene_ == running)
-            forgetScene();
-    }));
 }
 
 void ZKDialogManager::forgetScene() {

@@ -106,14 +106,17 @@ TEST_F(Dialogs, OneHiddenByItsOwnShowCallbackStillGoes) {
     EXPECT_THAT(manager->getDialogs(), IsEmpty());
 }
 
-TEST_F(Dialogs, TheStackAndTheLockGoWithTheirScene) {
+TEST_F(Dialogs, TheStackAndTheLockGoAtTheFirstLookFromAnotherScene) {
     const int before = Node::liveCount();
     open();
     manager->lock(open());
     runEmptyScene();
     frame();
-    EXPECT_EQ(Node::liveCount(), before);
+    EXPECT_EQ(manager->getDialogs().size(), 2);
     EXPECT_EQ(manager->getCurrentDialog(), nullptr);
+    EXPECT_THAT(manager->getDialogs(), IsEmpty());
+    frame();
+    EXPECT_EQ(Node::liveCount(), before);
     EXPECT_TRUE(open()->isRunning());
 }
 

@@ -104,13 +104,18 @@ TEST_F(Joining, QuickPlayAsksForTheChosenRoomAndCanBeTriedAgainAfterARefusal) {
     EXPECT_TRUE(reaches<GameScene>());
 }
 
+/// The spinner that was left behind with its screen hides nothing at the table: the hand points at Ready.
 TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
     invitedBy("an", locked);
     tap("btnOk");
     EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "abc")));
     tap("btnRefresh");
-    server.acceptJoin(locked);
-    EXPECT_TRUE(reaches<GameScene>());
+    Table asGuest = locked;
+    asGuest.players = {{1, "an"}, {2, "me"}};
+    server.acceptJoin(asGuest);
+    ASSERT_TRUE(reaches<GameScene>());
+    wait(1);
+    EXPECT_TRUE(find("btnReady") && find("handSprite"));
 }
 
 TEST_F(Joining, AnInvitationStaysClearOfThePlayersNameAndChips) {
