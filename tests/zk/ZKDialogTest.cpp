@@ -91,6 +91,7 @@ TEST_F(Dialogs, AHideClosesTheDialogItWasAskedOfAndLeavesTheOthersUsable) {
     wait(0.3f);
     EXPECT_EQ(notes, "gone");
     EXPECT_FALSE(middle->isRunning());
+    EXPECT_EQ(findAll("background").size(), 2);
     EXPECT_THAT(manager->getDialogs(), ElementsAre(bottom.get(), top.get()));
     EXPECT_TRUE(top->isShown() && !top->isPaused() && bottom->isPaused());
 
