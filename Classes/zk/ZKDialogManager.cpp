@@ -66,7 +66,8 @@ void ZKDialogManager::popDialog(ZKDialog* dialog) {
         resumeTop();
 }
 
-/// A panel wakes with the part of the screen that holds it and its button.
+/// A panel wakes with the part of the screen that holds it and its button, and the rest of the screen
+/// sleeps on while it is unfolded.
 void ZKDialogManager::resumeTop() {
     if (stack_.empty())
         return ZKUtils::resumeAll(scene_);

@@ -22,7 +22,8 @@ public:
 
     /// `container` is null for a panel that is already in the scene.
     void pushDialog(engine::Node* container, ZKDialog* dialog, int zOrder);
-    /// Takes that dialog off the stack, wherever in it it lies.
+    /// Takes that dialog off the stack, wherever in it it lies: slides go on under a newer dialog, so one
+    /// beneath may end its slide first, and the top one is not the one that has gone.
     void popDialog(ZKDialog* dialog);
     /// Hides the top dialog ahead of whatever is queued.
     void hideDialog();
