@@ -61,6 +61,24 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
     const engine::Rect box = bubble->worldBounds();
+
+    // The cards under the line are lifted, as the player picks his play.
+    const auto under = [&box](const CardSprite* card) {
+        const engine::Rect bounds = card->worldBounds();
+        return bounds.right() > box.left() && bounds.left() < box.right();
+    };
+    const float restingTop = test::spritesIn(test::MyHand).front()->worldBounds().top();
+    for (const CardSprite* card : test::spritesIn(test::MyHand)) {
+        if (under(card))
+            tap(engine::Point{card->worldBounds().centre().x, card->worldBounds().bottom() + 4});
+    }
+    wait(0.3f);
+    float liftedTop = restingTop;
+    for (const CardSprite* card : test::spritesIn(test::MyHand)) {
+        if (under(card))
+            liftedTop = std::max(liftedTop, card->worldBounds().top());
+    }
+    ASSERT_GT(liftedTop, restingTop) << "a card is lifted";
     for (const char* neighbour :
          {"btnFire", "btnPassTurn", "timerNode", "chatTextButton", "leftGamer/normalNode"})
         EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
@@ -71,7 +89,7 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
         for (const CardSprite* card : cards)
             EXPECT_FALSE(box.overlaps(card->worldBounds()));
     }
-    EXPECT_LT(box.bottom() - hand.front()->worldBounds().top(), 8) << "just above the own hand";
+    EXPECT_LT(box.bottom() - liftedTop, 8) << "just above the own hand, with a card lifted";
 }
 
 TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
