@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Classes/table/dialogs/GamerInfoDialog.hpp"
 #include "engine/render/FrameCache.hpp"
 #include "engine/render/Label.hpp"
@@ -91,6 +93,44 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
     }
     EXPECT_LT(box.bottom() - liftedTop, 8) << "just above the own hand, with a card lifted";
 }
+
+/// Opens the window of the test at the size that the test is given, and leaves the next test its own.
+struct WindowOfParam : testing::WithParamInterface<const char*> {
+    WindowOfParam() {
+        if (const char* size = std::getenv(Variable))
+            before = size;
+        setenv(Variable, GetParam(), 1);
+    }
+    ~WindowOfParam() { before ? setenv(Variable, before->c_str(), 1) : unsetenv(Variable); }
+
+    static constexpr const char* Variable = "KORVANI_TEST_SIZE";
+    std::optional<std::string> before;
+};
+
+struct Pickers : WindowOfParam, Talk {};
+
+TEST_P(Pickers, OpenClearOfTheTurnButtons) {
+    for (const GameType game : {GameType::Thirteen, GameType::SamLoc}) {
+        sit({.game = game});
+        deal(game == GameType::Thirteen ? "5s 6s 7s 8s 9s Ts Js Qs Ks As 2s 2c 2d"
+                                        : "5s 6s 7s 8s 9s Ts Js Qs Ks As");
+        play(Left, "3c");
+        giveTurn(Me);
+        for (const char* picker : {"chatTextButton/btn", "emotionButton/btn"}) {
+            tap(picker);
+            settle();
+            const engine::Rect panel = find("detail")->worldBounds();
+            for (const char* button : {"btnPassTurn", "btnFire"}) {
+                ASSERT_TRUE(find(button)) << button;
+                EXPECT_FALSE(panel.overlaps(find(button)->worldBounds())) << picker << " over " << button;
+            }
+            tap(picker);
+            settle();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, Pickers, testing::Values("1280x720", "1024x768", "2400x1080"));
 
 TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndANamelessKickSaysNothing) {
     const std::string huge(1 << 20, 'x');
