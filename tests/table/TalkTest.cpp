@@ -51,6 +51,23 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
     }
 }
 
+/// The seats go on under an open panel, so a tap on the panel between its choices must stop at the panel.
+TEST_F(Talk, ATapOnAnOpenPanelBetweenItsChoicesReachesNothingBeneath) {
+    sit();
+    tap("chatTextButton/btn");
+    settle();
+    const engine::Rect overlap =
+        find("detail")->worldBounds().intersection(find("leftGamer/btnInfo")->worldBounds());
+    ASSERT_GT(overlap.size.width * overlap.size.height, 0) << "the panel lies over the left player";
+    const engine::Point between{overlap.left() + 1, overlap.centre().y};
+    for (const engine::Node* choice : findAll("detail/choice"))
+        ASSERT_FALSE(choice->worldBounds().contains(between));
+    tap(between);
+    settle();
+    EXPECT_FALSE(find<GamerInfoDialog>());
+    EXPECT_TRUE(find("detail"));
+}
+
 TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTable) {
     sit();
     deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
