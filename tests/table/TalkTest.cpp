@@ -1,11 +1,10 @@
-#include <optional>
-
 #include "Classes/table/dialogs/GamerInfoDialog.hpp"
 #include "engine/render/FrameCache.hpp"
 #include "engine/render/Label.hpp"
 #include "engine/scene/Director.hpp"
 #include "tests/support/client/AtTable.hpp"
 #include "tests/support/client/TableSight.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani {
 namespace {
@@ -111,20 +110,7 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
     EXPECT_LT(box.bottom() - liftedTop, 8) << "just above the own hand, with a card lifted";
 }
 
-/// Opens the window of the test at the size that the test is given, and leaves the next test its own.
-struct WindowOfParam : testing::WithParamInterface<const char*> {
-    WindowOfParam() {
-        if (const char* size = std::getenv(Variable))
-            before = size;
-        setenv(Variable, GetParam(), 1);
-    }
-    ~WindowOfParam() { before ? setenv(Variable, before->c_str(), 1) : unsetenv(Variable); }
-
-    static constexpr const char* Variable = "KORVANI_TEST_SIZE";
-    std::optional<std::string> before;
-};
-
-struct Pickers : WindowOfParam, Talk {};
+struct Pickers : test::WindowOfParam, Talk {};
 
 TEST_P(Pickers, OpenClearOfTheTurnButtons) {
     for (const GameType game : {GameType::Thirteen, GameType::SamLoc}) {
