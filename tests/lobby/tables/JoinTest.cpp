@@ -8,6 +8,7 @@
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/CodeMessage.hpp"
 #include "tests/lobby/tables/TableListFixture.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani::test {
 namespace {
@@ -70,6 +71,20 @@ TEST_F(Joining, AWrongPasswordLeavesTheDialogOpenForAnotherTry) {
     EXPECT_TRUE(reaches<GameScene>());
     EXPECT_FALSE(find<PasswordDialog>());
 }
+
+struct PasswordToasts : WindowOfParam, Joining {};
+
+TEST_P(PasswordToasts, RiseClearOfTheFieldTheButtonsAndEveryLine) {
+    tapItem(rowOfTable(2));
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>() && find<PasswordDialog>(); }, 2));
+    expectToastsClearOf(*this, find<PasswordDialog>());
+    tap("btnContinue");
+    refuse(Select::Join, Code::WrongTBPassword);
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+    expectToastsClearOf(*this, find<PasswordDialog>());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, PasswordToasts, testing::Values("1280x720", "1024x768", "2400x1080"));
 
 TEST_F(Joining, ThePasswordIsTypedAtOnceAndEnterSendsItOnce) {
     tapItem(rowOfTable(2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -26,8 +27,8 @@ struct WindowOfParam : testing::WithParamInterface<const char*> {
     std::optional<std::string> before;
 };
 
-/// Lets the toasts on their way rise to their end, and expects none of them to cover a word, a field or a
-/// button of `dialog` at any moment.
+/// Lets the toasts on their way rise to their end, and expects none of their plates to cover a word, a
+/// field or a button of `dialog` at any moment.
 inline void expectToastsClearOf(Stage& stage, engine::Node* dialog) {
     const auto covered = [](const engine::Node* node) {
         if (const auto* label = dynamic_cast<const engine::Label*>(node))
@@ -35,13 +36,17 @@ inline void expectToastsClearOf(Stage& stage, engine::Node* dialog) {
         return dynamic_cast<const engine::TextField*>(node) ||
                dynamic_cast<const engine::ControlButton*>(node);
     };
-    while (const NotifyNode* toast = Stage::find<NotifyNode>()) {
+    while (NotifyNode* toast = Stage::find<NotifyNode>()) {
+        // The plate is as wide as the text, and the toast covers no more.
+        const auto shown = Stage::shownNodes(toast);
+        const auto plate = std::ranges::find(shown, "plate", &engine::Node::name);
+        ASSERT_NE(plate, shown.end());
         for (engine::Node* node : Stage::shownNodes(dialog)) {
             if (covered(node)) {
-                EXPECT_FALSE(node->worldBounds().overlaps(toast->worldBounds()))
+                EXPECT_FALSE(node->worldBounds().overlaps((*plate)->worldBounds()))
                     << (node->name().empty() ? testing::PrintToString(Stage::texts(node->parent()))
                                              : node->name())
-                    << " under " << testing::PrintToString(Stage::texts(const_cast<NotifyNode*>(toast)));
+                    << " under " << testing::PrintToString(Stage::texts(toast));
             }
         }
         stage.wait(0.25f);
