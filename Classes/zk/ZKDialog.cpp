@@ -17,7 +17,8 @@ constexpr float SlidePeriod = 1.0f;
 constexpr const char* ShadeName = "background";
 
 /// Covers the window and keeps every touch from what lies beneath. It never pauses and carries its
-/// dialog's slides, so that they finish even when another dialog opens on top.
+/// dialog's slides: a dialog that slides out as another opens on top (a notice whose "Thử lại" opens a
+/// spinner) goes on its way, and leaves neither its frame nor its shade under the new one.
 class Container final : public Unpausable<Node> {
 public:
     Container() {
@@ -132,7 +133,7 @@ void ZKDialog::internalHide() {
 Node* ZKDialog::makeContainer() {
     Node* container = make<Container>();
     if (useBlackBackground()) {
-        Node* shade = make<Unpausable<ColorLayer>>();
+        Node* shade = make<ColorLayer>();
         shade->setName(ShadeName);
         shade->setSize(windowSize());
         shade->setColor(colors::Black);

@@ -66,7 +66,8 @@ void ZKDialogManager::popDialog(ZKDialog* dialog) {
         resumeTop();
 }
 
-/// A panel wakes with the part of the screen that holds it and its button.
+/// A panel wakes with the part of the screen that holds it and its button, and the rest of the screen
+/// sleeps on while it is unfolded.
 void ZKDialogManager::resumeTop() {
     if (stack_.empty())
         return ZKUtils::resumeAll(scene_);
@@ -84,13 +85,14 @@ void ZKDialogManager::hideDialog() {
     });
 }
 
+/// What waits for no dialog in a new screen (the hand that points at Ready at a table opened from under a
+/// lobby spinner) must not wait for one that was left behind with the screen before.
 ZKDialog* ZKDialogManager::getCurrentDialog() {
     trackScene();
     return stack_.empty() ? nullptr : stack_.back().dialog.get();
 }
 
 std::vector<ZKDialog*> ZKDialogManager::getDialogs() {
-    trackScene();
     std::vector<ZKDialog*> dialogs;
     dialogs.reserve(stack_.size());
     for (const ZKDialogInfo& info : stack_)
@@ -115,10 +117,6 @@ void ZKDialogManager::trackScene() {
         return;
     forgetScene();
     scene_ = running;
-    running->keepUntilExit(Subscription([this, running] {
-        if (scene_ == running)
-            forgetScene();
-    }));
 }
 
 void ZKDialogManager::forgetScene() {

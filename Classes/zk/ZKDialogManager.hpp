@@ -8,7 +8,8 @@
 
 namespace zk {
 
-/// The stack of open dialogs. All beneath the top one is paused, and the stack goes with its scene.
+/// The stack of open dialogs. All beneath the top one is paused. The stack belongs to a scene: the first
+/// use that finds another scene running unwinds it.
 class ZKDialogManager {
 public:
     static ZKDialogManager* getInstance();
@@ -21,14 +22,15 @@ public:
 
     /// `container` is null for a panel that is already in the scene.
     void pushDialog(engine::Node* container, ZKDialog* dialog, int zOrder);
-    /// Takes that dialog off the stack, wherever in it it lies.
+    /// Takes that dialog off the stack, wherever in it it lies: slides go on under a newer dialog, so one
+    /// beneath may end its slide first, and the top one is not the one that has gone.
     void popDialog(ZKDialog* dialog);
     /// Hides the top dialog ahead of whatever is queued.
     void hideDialog();
 
-    /// Null when none is open.
+    /// Null when none is open in the running scene.
     ZKDialog* getCurrentDialog();
-    /// Bottom first.
+    /// Bottom first, as they stand: this alone does not look at which scene runs.
     std::vector<ZKDialog*> getDialogs();
     engine::Scene* getCurrentScene();
     /// The container of the top dialog, or else the scene.

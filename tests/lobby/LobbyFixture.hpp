@@ -11,7 +11,12 @@ namespace korvani::test {
 
 /// The client before a scripted server, with what the tests of every lobby screen look at.
 struct LobbyFixture : Client {
-    static std::size_t openDialogs() { return zk::ZKDialogManager::getInstance()->getDialogs().size(); }
+    /// Those of the running scene.
+    static std::size_t openDialogs() {
+        zk::ZKDialogManager* manager = zk::ZKDialogManager::getInstance();
+        manager->getCurrentScene();
+        return manager->getDialogs().size();
+    }
     static bool isWaiting() { return find<WaitingDialog>(); }
 
     long timesHeard(const std::string& sound) const { return std::ranges::count(sounds, sound); }

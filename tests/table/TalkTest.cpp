@@ -4,6 +4,7 @@
 #include "engine/scene/Director.hpp"
 #include "tests/support/client/AtTable.hpp"
 #include "tests/support/client/TableSight.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani {
 namespace {
@@ -49,6 +50,23 @@ TEST_F(Talk, APickerSendsTheChoiceAndFoldsAndATouchElsewhereSendsNothing) {
     }
 }
 
+/// The seats go on under an open panel, so a tap on the panel between its choices must stop at the panel.
+TEST_F(Talk, ATapOnAnOpenPanelBetweenItsChoicesReachesNothingBeneath) {
+    sit();
+    tap("chatTextButton/btn");
+    settle();
+    const engine::Rect overlap =
+        find("detail")->worldBounds().intersection(find("leftGamer/btnInfo")->worldBounds());
+    ASSERT_GT(overlap.size.width * overlap.size.height, 0) << "the panel lies over the left player";
+    const engine::Point between{overlap.left() + 1, overlap.centre().y};
+    for (const engine::Node* choice : findAll("detail/choice"))
+        ASSERT_FALSE(choice->worldBounds().contains(between));
+    tap(between);
+    settle();
+    EXPECT_FALSE(find<GamerInfoDialog>());
+    EXPECT_TRUE(find("detail"));
+}
+
 TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOnTheTable) {
     sit();
     deal("3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As 2s");
@@ -61,6 +79,24 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->frame(), engine::frames::get("chat-bubble-above.png")) << "its tail points down";
     const engine::Rect box = bubble->worldBounds();
+
+    // The cards under the line are lifted, as the player picks his play.
+    const auto under = [&box](const CardSprite* card) {
+        const engine::Rect bounds = card->worldBounds();
+        return bounds.right() > box.left() && bounds.left() < box.right();
+    };
+    const float restingTop = test::spritesIn(test::MyHand).front()->worldBounds().top();
+    for (const CardSprite* card : test::spritesIn(test::MyHand)) {
+        if (under(card))
+            tap(engine::Point{card->worldBounds().centre().x, card->worldBounds().bottom() + 4});
+    }
+    wait(0.3f);
+    float liftedTop = restingTop;
+    for (const CardSprite* card : test::spritesIn(test::MyHand)) {
+        if (under(card))
+            liftedTop = std::max(liftedTop, card->worldBounds().top());
+    }
+    ASSERT_GT(liftedTop, restingTop) << "a card is lifted";
     for (const char* neighbour :
          {"btnFire", "btnPassTurn", "timerNode", "chatTextButton", "leftGamer/normalNode"})
         EXPECT_FALSE(box.overlaps(find(neighbour)->worldBounds())) << neighbour;
@@ -71,8 +107,33 @@ TEST_F(Talk, TheOwnLineStandsJustAboveTheOwnHandClearOfTheButtonsAndOfTheCardsOn
         for (const CardSprite* card : cards)
             EXPECT_FALSE(box.overlaps(card->worldBounds()));
     }
-    EXPECT_LT(box.bottom() - hand.front()->worldBounds().top(), 8) << "just above the own hand";
+    EXPECT_LT(box.bottom() - liftedTop, 8) << "just above the own hand, with a card lifted";
 }
+
+struct Pickers : test::WindowOfParam, Talk {};
+
+TEST_P(Pickers, OpenClearOfTheTurnButtons) {
+    for (const GameType game : {GameType::Thirteen, GameType::SamLoc}) {
+        sit({.game = game});
+        deal(game == GameType::Thirteen ? "5s 6s 7s 8s 9s Ts Js Qs Ks As 2s 2c 2d"
+                                        : "5s 6s 7s 8s 9s Ts Js Qs Ks As");
+        play(Left, "3c");
+        giveTurn(Me);
+        for (const char* picker : {"chatTextButton/btn", "emotionButton/btn"}) {
+            tap(picker);
+            settle();
+            const engine::Rect panel = find("detail")->worldBounds();
+            for (const char* button : {"btnPassTurn", "btnFire"}) {
+                ASSERT_TRUE(find(button)) << button;
+                EXPECT_FALSE(panel.overlaps(find(button)->worldBounds())) << picker << " over " << button;
+            }
+            tap(picker);
+            settle();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, Pickers, testing::Values("1280x720", "1024x768", "2400x1080"));
 
 TEST_F(Talk, AHugeNameOrAmountIsCutShortWhereverItIsShownAndAKickOfNobodySaysNothing) {
     const std::string huge(1 << 20, 'x');

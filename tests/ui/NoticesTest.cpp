@@ -7,6 +7,7 @@
 #include "Classes/ui/SoundManager.hpp"
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "Classes/ui/dialogs/WaitingDialog.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/Director.hpp"
 #include "platform/Settings.hpp"
 #include "tests/support/ScriptedServer.hpp"
@@ -39,8 +40,12 @@ TEST_F(Notices, ANoticeShowsOneSetOfButtonsAndActsOnce) {
     settle();
     EXPECT_THAT(texts(), ElementsAre("Thoát game", "Bạn muốn thoát game?", "Không", "Có"));
 
-    tapText("Có");
-    tapText("Có");
+    // A double click that the game takes in one frame, as it does after a slow one.
+    const Point yes = find("btnYes")->worldBounds().centre();
+    for (int click = 0; click < 2; ++click) {
+        input().beginTouch(yes);
+        input().endTouch(yes);
+    }
     settle();
     EXPECT_EQ(agreed, 1);
     EXPECT_THAT(texts(), IsEmpty());

@@ -91,6 +91,7 @@ TEST_F(Dialogs, AHideClosesTheDialogItWasAskedOfAndLeavesTheOthersUsable) {
     wait(0.3f);
     EXPECT_EQ(notes, "gone");
     EXPECT_FALSE(middle->isRunning());
+    EXPECT_EQ(findAll("background").size(), 2);
     EXPECT_THAT(manager->getDialogs(), ElementsAre(bottom.get(), top.get()));
     EXPECT_TRUE(top->isShown() && !top->isPaused() && bottom->isPaused());
 
@@ -106,14 +107,17 @@ TEST_F(Dialogs, OneHiddenByItsOwnShowCallbackStillGoes) {
     EXPECT_THAT(manager->getDialogs(), IsEmpty());
 }
 
-TEST_F(Dialogs, TheStackAndTheLockGoWithTheirScene) {
+TEST_F(Dialogs, TheStackAndTheLockGoAtTheFirstLookFromAnotherScene) {
     const int before = Node::liveCount();
     open();
     manager->lock(open());
     runEmptyScene();
     frame();
-    EXPECT_EQ(Node::liveCount(), before);
+    EXPECT_EQ(manager->getDialogs().size(), 2);
     EXPECT_EQ(manager->getCurrentDialog(), nullptr);
+    EXPECT_THAT(manager->getDialogs(), IsEmpty());
+    frame();
+    EXPECT_EQ(Node::liveCount(), before);
     EXPECT_TRUE(open()->isRunning());
 }
 

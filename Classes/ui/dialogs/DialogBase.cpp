@@ -26,12 +26,11 @@ void DialogBase::onCloseClicked() {
     hide();
 }
 
-/// The dialog's own controls lie above it and have been asked already.
+/// A touch inside is left to the dialog's own controls.
 Claim DialogBase::onTouchBegan(const Touch& touch) {
-    if (closing_ || !closeWhenTouchOut())
+    if (closing_ || !closeWhenTouchOut() || contains(touch.location))
         return Claim::None;
-    if (!contains(touch.location))
-        hide();
+    hide();
     return Claim::Swallow;
 }
 

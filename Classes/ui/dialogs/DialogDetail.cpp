@@ -23,16 +23,15 @@ DialogDetail::DialogDetail() {
 }
 
 void DialogDetail::show(int zOrder) {
-    if (std::exchange(state_, State::Unfolded) == State::Unfolded)
-        return;
     DialogBase::show(zOrder);
     zk::ZKUtils::resumeAll(parent());
+    state_ = State::Unfolded;
     Timelines::play(parent(), "maximize");
 }
 
 void DialogDetail::hide() {
-    state_ = State::Folded;
     DialogBase::hide();
+    state_ = State::Folded;
     Timelines::play(parent(), "minimize");
 }
 
@@ -49,20 +48,18 @@ void DialogDetail::addFadedNodes(const std::vector<Node*>& nodes) {
 
 void DialogDetail::onEnter() {
     DialogBase::onEnter();
-    // A screen that is kept between visits may have been left with the panel open, or still folding.
+    // A screen that is kept between visits (the table list) may have been left with the panel open. It
+    // would come back open, yet off the dialog stack, with the screen under it awake and a touch outside
+    // it ignored.
     if (state_ == State::Unfolded)
         minimize();
-    else
-        Timelines::play(parent(), "minimize");
     updateState();
     setClosing(true);
 }
 
 void DialogDetail::fadeAll(int opacity) {
-    for (Node* node : fadedNodes_) {
-        node->stopActions();
+    for (Node* node : fadedNodes_)
         node->run(act::fadeTo(FadeSeconds, opacity));
-    }
 }
 
 void DialogDetail::setAllOpacities(int opacity) {

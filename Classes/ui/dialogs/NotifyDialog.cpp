@@ -67,7 +67,8 @@ private:
     }
 
     void doAction(ControlButton* sender) {
-        // A second tap during the slide out would do the deed twice.
+        // The second click of a double click that comes in one frame with the first, as after a slow
+        // frame, finds the dialog still in place: it would do the deed twice.
         if (isHiding())
             return;
         playSound(SoundId::ButtonClick);

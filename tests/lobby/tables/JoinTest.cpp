@@ -8,6 +8,7 @@
 #include "Classes/table/scene/GameScene.hpp"
 #include "Classes/ui/CodeMessage.hpp"
 #include "tests/lobby/tables/TableListFixture.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani::test {
 namespace {
@@ -71,6 +72,20 @@ TEST_F(Joining, AWrongPasswordLeavesTheDialogOpenForAnotherTry) {
     EXPECT_FALSE(find<PasswordDialog>());
 }
 
+struct PasswordToasts : WindowOfParam, Joining {};
+
+TEST_P(PasswordToasts, RiseClearOfTheFieldTheButtonsAndEveryLine) {
+    tapItem(rowOfTable(2));
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>() && find<PasswordDialog>(); }, 2));
+    expectToastsClearOf(*this, find<PasswordDialog>());
+    tap("btnContinue");
+    refuse(Select::Join, Code::WrongTBPassword);
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+    expectToastsClearOf(*this, find<PasswordDialog>());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, PasswordToasts, testing::Values("1280x720", "1024x768", "2400x1080"));
+
 TEST_F(Joining, ThePasswordIsTypedAtOnceAndEnterSendsItOnce) {
     tapItem(rowOfTable(2));
     type("abc");
@@ -104,13 +119,18 @@ TEST_F(Joining, QuickPlayAsksForTheChosenRoomAndCanBeTriedAgainAfterARefusal) {
     EXPECT_TRUE(reaches<GameScene>());
 }
 
+/// The spinner that was left behind with its screen hides nothing at the table: the hand points at Ready.
 TEST_F(Joining, AnAcceptedInvitationOpensTheTableEvenUnderAnotherDialog) {
     invitedBy("an", locked);
     tap("btnOk");
     EXPECT_THAT(server.takeRequests(), ElementsAre(join(9, "abc")));
     tap("btnRefresh");
-    server.acceptJoin(locked);
-    EXPECT_TRUE(reaches<GameScene>());
+    Table asGuest = locked;
+    asGuest.players = {{1, "an"}, {2, "me"}};
+    server.acceptJoin(asGuest);
+    ASSERT_TRUE(reaches<GameScene>());
+    wait(1);
+    EXPECT_TRUE(find("btnReady") && find("handSprite"));
 }
 
 TEST_F(Joining, AnInvitationStaysClearOfThePlayersNameAndChips) {

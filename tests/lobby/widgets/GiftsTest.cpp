@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "platform/services/Services.hpp"
 #include "tests/lobby/widgets/WidgetFixture.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani::test {
 namespace {
@@ -261,6 +262,25 @@ struct GiftCodes : WidgetFixture {
         pressEnter();
     }
 };
+
+struct GiftCodeToasts : WindowOfParam, WidgetFixture {};
+
+/// The toasts rise through a band of the dialog that holds nothing to read or to press.
+TEST_P(GiftCodeToasts, RiseClearOfTheFieldTheButtonsAndEveryLine) {
+    GiftCodeDialog::openDialog()->show();
+    settle();
+    auto* dialog = find<GiftCodeDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+    expectToastsClearOf(*this, dialog);
+    tap(find<EditBox>());
+    pressEnter();
+    press("btnContinue");
+    ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+    expectToastsClearOf(*this, dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, GiftCodeToasts, testing::Values("1280x720", "1024x768", "2400x1080"));
 
 TEST_F(GiftCodes, TheHintOnCaseComesOnceThePlayerStartsTyping) {
     EXPECT_TRUE(comesToSee("Nhập mã quà tặng đi bạn ơi"));

@@ -45,6 +45,25 @@ TEST_F(Menus, EachFeatureAnswersOneOfTwoQuickClicks) {
     EXPECT_TRUE(find<GiftCodeDialog>());
 }
 
+/// The gift-code dialog opens over the unfolded menu, and its going wakes the menu alone: the screen beneath
+/// stays still, and a tap on another menu's button only folds this one.
+TEST_F(Menus, TheGiftCodeDialogGivesTheScreenBackToTheMenuItCameFrom) {
+    Node* features = place("button/FeaturesButton");
+    Node* settings = place("button/SettingButton");
+    settings->setPosition(windowSize().at({0.9f, 0.9f}));
+    press(features);
+    press("btnGift");
+    press("btnNo");
+    EXPECT_FALSE(find<GiftCodeDialog>());
+    EXPECT_TRUE(sees("Mã quà tặng"));
+    EXPECT_TRUE(settings->isPaused());
+
+    press(settings);
+    wait(3);
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_THAT(texts(), IsEmpty()) << "the toasts have gone, and no menu is open";
+}
+
 TEST_F(Menus, SigningOutWaitsForTheServerOrForTheLossOfIt) {
     int signOuts = 0;
     const Subscription listener =
