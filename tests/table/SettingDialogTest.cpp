@@ -5,6 +5,7 @@
 #include "Classes/model/GamerManager.hpp"
 #include "engine/ui/TextField.hpp"
 #include "tests/support/client/AtSettings.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani {
 namespace {
@@ -116,6 +117,33 @@ TEST_F(TableSettings, SamLocAndPhomOpenTheirOwnWhichDoneCloses) {
         EXPECT_FALSE(find<SettingDialog>());
     }
 }
+
+struct TableSettingsToasts : test::WindowOfParam, TableSettings {};
+
+/// The refusals of the boxes and the table's word on a change rise through a band of the dialog that holds
+/// nothing to read or to press.
+TEST_P(TableSettingsToasts, RiseClearOfEveryRowAndTheButton) {
+    for (const GameType game : {GameType::Thirteen, GameType::ChinesePoker}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        openSettings({.game = game, .bet = 1000, .password = "abc"});
+        auto* dialog = find<SettingDialog>();
+        ASSERT_TRUE(dialog);
+        for (const auto& [box, typed] : {std::pair{"betNodeBg", "1.000"}, std::pair{"passNodeBg", "a b"}}) {
+            enter(box, typed);
+            ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1)) << box;
+            expectToastsClearOf(*this, dialog);
+        }
+        tapText("3");
+        refuseChange();
+        ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+        expectToastsClearOf(*this, dialog);
+        tap("btnDone");
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, TableSettingsToasts,
+                         testing::Values("1280x720", "1024x768", "2400x1080"));
 
 }  // namespace
 }  // namespace korvani

@@ -2,6 +2,7 @@
 #include "Classes/lobby/gifts/DailyGiftDialog.hpp"
 #include "Classes/lobby/gifts/RewardDialog.hpp"
 #include "Classes/lobby/invitations/InviteNode.hpp"
+#include "Classes/lobby/menus/FeaturesDetail.hpp"
 #include "Classes/lobby/scenes/TableSelectScene.hpp"
 #include "Classes/lobby/tables/TableView.hpp"
 #include "Classes/lobby/zones/ZoneUIButton.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/ListView.hpp"
 #include "platform/Settings.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
+#include "tests/support/client/Toasts.hpp"
 
 namespace korvani::test {
 namespace {
@@ -350,6 +352,24 @@ TEST_F(Home, TheBackKeyAsksBeforeItQuits) {
     pressBack();
     EXPECT_TRUE(comesToSee("Bạn muốn thoát game?"));
 }
+
+struct FeaturesToasts : WindowOfParam, Home {};
+
+/// The word that a feature is still to come rises clear of every item of the unfolded menu.
+TEST_P(FeaturesToasts, RiseClearOfTheUnfoldedMenu) {
+    press("featuresButton");
+    auto* menu = find<FeaturesDetail>();
+    ASSERT_TRUE(menu);
+    for (const char* item : {"btnRanking", "btnShare"}) {
+        SCOPED_TRACE(item);
+        press(item);
+        ASSERT_TRUE(waitUntil([] { return find<NotifyNode>(); }, 1));
+        expectToastsClearOf(*this, menu);
+        EXPECT_TRUE(sees("Mã quà tặng")) << "the menu stays unfolded";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, FeaturesToasts, testing::Values("1280x720", "1024x768", "2400x1080"));
 
 }  // namespace
 }  // namespace korvani::test
