@@ -37,15 +37,14 @@ public:
     }
     void show(const Canvas&, const Damage&) override {}
 
+    /// One for the process, as the game has: the pictures already sent to it stay there for the next test.
     Window& window() {
-        if (!window_)
-            window_ = std::make_unique<Window>(options_);
-        return *window_;
+        static Window* const shared = new Window(options_);
+        return *shared;
     }
 
 private:
     Window::Options options_{"test", 1280, 720, {8, 8, 8, 8, 24, 8}, true};
-    std::unique_ptr<Window> window_;
 };
 
 void collectShown(Node* node, std::vector<Node*>& found) {
@@ -67,6 +66,11 @@ Stage::Stage() {
         if (level == log::Level::Error)
             errors_.push_back(line);
     });
+}
+
+void Stage::TearDown() {
+    // What the test put on screen leaves it while what it points to still stands.
+    runEmptyScene();
 }
 
 Stage::~Stage() {
