@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/base/Clock.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/input/Input.hpp"
@@ -23,6 +24,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* SizeVariable = "KORVANI_TEST_SIZE";
+constexpr int HoursBetweenTests = 24;
 
 /// Opens a real GL window only when a test asks for pixels.
 class LazySurface final : public Surface {
@@ -71,6 +73,8 @@ Stage::Stage() {
 void Stage::TearDown() {
     // What the test put on screen leaves it while what it points to still stands.
     runEmptyScene();
+    // The next test begins long after, when every wait and every repeat gate of this one has run out.
+    clock::advance(HoursBetweenTests * 3600.0);
 }
 
 Stage::~Stage() {
