@@ -1,5 +1,6 @@
 #include "tests/support/client/Client.hpp"
 
+#include "Classes/app/CheatManager.hpp"
 #include "Classes/app/Sheets.hpp"
 #include "Classes/model/AccountManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
@@ -18,6 +19,20 @@ platform::desktop::StandIns& useShippedSettings(const ScratchFolder& profile, St
     return *standIns;
 }
 
+/// The test mode lasts as long as the process: its code switches it off again.
+void switchTestModeOff() {
+    CheatManager* testMode = CheatManager::getInstance();
+    const engine::Size window = engine::windowSize();
+    // A touch away from the corners forgets a code half entered.
+    testMode->addTouch(window.width / 2, window.height / 2);
+    if (!testMode->enable(CheatType::TrafficDisplay))
+        return;
+    const engine::Point corners[] = {
+        {1, 1}, {1, window.height - 1}, {window.width - 1, window.height - 1}, {window.width - 1, 1}};
+    for (const char digit : platform::settings().testModeAccessCode)
+        testMode->addTouch(corners[digit - '1'].x, corners[digit - '1'].y);
+}
+
 }  // namespace
 
 Client::Client() : services(useShippedSettings(profile, standIns)) {
@@ -29,6 +44,7 @@ Client::Client() : services(useShippedSettings(profile, standIns)) {
 }
 
 void Client::TearDown() {
+    switchTestModeOff();
     Stage::TearDown();
     // The toasts outlast every screen, and those of the next test would wait for them.
     EXPECT_TRUE(waitUntil([] { return NotifySystem::getInstance()->waiting() == 0; }, 60));
