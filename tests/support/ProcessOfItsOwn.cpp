@@ -34,8 +34,7 @@ void inAProcessOfItsOwn(const std::function<void()>& body) {
 
 void runAloneInANewProcess() {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter =
-        std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
     const pid_t child = fork();
     if (child == 0) {
         execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), static_cast<char*>(nullptr));

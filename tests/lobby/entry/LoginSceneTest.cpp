@@ -9,9 +9,9 @@
 #include "Classes/ui/widgets/EditBox.hpp"
 #include "Classes/ui/widgets/NotifyNode.hpp"
 #include "Classes/zk/ZKUtils.hpp"
-#include "engine/storage/Files.hpp"
 #include "engine/render/ColorLayer.hpp"
 #include "engine/render/Label.hpp"
+#include "engine/storage/Files.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 #include "tests/support/EventLog.hpp"
 
