@@ -7,7 +7,10 @@
 #include "Classes/lobby/zones/ZoneUIButton.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
+#include "Classes/model/TableManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
+#include "Classes/net/TaskManager.hpp"
+#include "Classes/table/scene/GameScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/ListView.hpp"
 #include "platform/Settings.hpp"
@@ -142,6 +145,25 @@ TEST_F(Home, AnotherAccountSignedInAfterALogoutAsksForItsOwnGift) {
     EXPECT_THAT(server.takeRequests(), Contains(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
     wait(2);
     EXPECT_EQ(openDialogs(), 0) << "the gift of the account before is not told";
+}
+
+TEST_F(Home, AnotherAccountSignedInAfterALogoutSitsAtNoTableUntilItJoinsOne) {
+    server.seat();
+    ASSERT_TRUE(reaches<GameScene>());
+    reopen();
+    server.takeRequests();
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    expectSignedOut();
+
+    signInOnTheDevice();
+    server.acceptLogin({.name = "lan_anh"});
+    ASSERT_TRUE(reaches<HomeScene>());
+    server.takeRequests();
+    EXPECT_EQ(TableManager::getInstance()->getCurrentTable(), nullptr);
+    TaskManager::getInstance()->updateReadyState(true);
+    TaskManager::getInstance()->sendMessage("chào");
+    EXPECT_THAT(server.takeRequests(), IsEmpty()) << "nothing goes to the table of the account before";
 }
 
 TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
