@@ -19,12 +19,12 @@ void inAProcessOfItsOwn(const std::function<void()>& body);
 
 /// For a fixture whose every test needs that: unless it is the first, runs the present test alone in a new
 /// process and then skips it here, where it has found the game already launched.
-#define RUN_IN_A_PROCESS_OF_ITS_OWN()                                  \
-    do {                                                               \
-        if (!::korvani::test::isFirstTestOfTheProcess()) {             \
-            ::korvani::test::runAloneInANewProcess();                  \
-            GTEST_SKIP() << "passed or failed alone in a new process"; \
-        }                                                              \
+#define RUN_IN_A_PROCESS_OF_ITS_OWN()                            \
+    do {                                                         \
+        if (!::korvani::test::isFirstTestOfTheProcess()) {       \
+            ::korvani::test::runAloneInANewProcess();            \
+            GTEST_SKIP() << "run alone in a new process, above"; \
+        }                                                        \
     } while (false)
 
 /// Runs this program on the present test alone, and fails the test if that fails.
