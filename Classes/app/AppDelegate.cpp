@@ -47,6 +47,11 @@ void fitDesignTo(Size pixels) {
     const float across = pixels.width / DesignSize.width;
     const float down = pixels.height / DesignSize.height;
     const ResourceSet& set = resourceSetFor(std::min(across, down));
+    // Only the pictures of the display's own set are found, should the design be fitted again.
+    for (const ResourceSet& each : ResourceSets) {
+        files::removeSearchFolder(each.firstFolder);
+        files::removeSearchFolder(each.secondFolder);
+    }
     files::addSearchFolder(set.firstFolder);
     files::addSearchFolder(set.secondFolder);
     director().setContentScale(static_cast<float>(set.scale));

@@ -1,6 +1,9 @@
 #include "Classes/net/LoginServerManager.hpp"
 
+#include <utility>
+
 #include "Classes/model/AccountManager.hpp"
+#include "Classes/model/TableManager.hpp"
 #include "Classes/net/ModuleManager.hpp"
 #include "Classes/net/ModuleType.hpp"
 #include "Classes/net/SocketClient.hpp"
@@ -24,7 +27,9 @@ LoginServerManager* LoginServerManager::getInstance() {
 }
 
 void LoginServerManager::updateStatus(bool loggedIn) {
-    loggedIn_ = loggedIn;
+    // The table of a sign-in is not the next one's: its requests would name it until the next join.
+    if (std::exchange(loggedIn_, loggedIn) && !loggedIn)
+        TableManager::getInstance()->leftTable();
     if (loggedIn)
         loggingOut_ = false;
 }

@@ -14,6 +14,7 @@ public:
 
     /// What the screens last said with `updateStatus`.
     bool isLogin() const { return loggedIn_; }
+    /// A sign-out leaves the current table.
     void updateStatus(bool loggedIn);
 
     /// From the player's request to log out until the next login, unless the server refuses it. A restore

@@ -18,6 +18,8 @@ public:
     void notify(const std::string& text);
     /// The message of a result code.
     void notify(int code);
+    /// The toasts still to show.
+    std::size_t waiting() const { return queue_.size(); }
 
 private:
     void update(float seconds) override;

@@ -33,6 +33,10 @@ void addSearchFolder(const std::string& folder) {
     searchFolders().push_back(fs::path(assetFolder()) / folder);
 }
 
+void removeSearchFolder(const std::string& folder) {
+    std::erase(searchFolders(), fs::path(assetFolder()) / folder);
+}
+
 std::optional<std::string> find(std::string_view name) {
     if (!staysInside(name))
         return std::nullopt;

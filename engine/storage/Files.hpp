@@ -12,6 +12,8 @@ const std::string& assetFolder();
 
 /// Searches `folder` after those added before. A relative one lies in the asset folder.
 void addSearchFolder(const std::string& folder);
+/// Searches it no more.
+void removeSearchFolder(const std::string& folder);
 
 /// The path of the first file of that name. A name can never lead out of the search folders.
 std::optional<std::string> find(std::string_view name);

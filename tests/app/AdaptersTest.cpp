@@ -134,12 +134,16 @@ TEST_F(Adapters, InterstitialsPauseOnlyForTheMinuteAfterTheFirst) {
     platform::install({standIns.socialLogin, standIns.gameService, provider, standIns.videoAds,
                        standIns.analytics, standIns.storeReview, standIns.launcher});
 
+    const long long start = engine::clock::now() / 1'000'000;
     for (const int pause : {10, 30, 29, 1, 1}) {
         wait(pause);
         AdsUtils::getInstance()->showBanner();
         AdsUtils::getInstance()->showInterstitial();
     }
+    platform::desktop::installStandIns();
 
+    for (long long& second : provider.shownAt)
+        second -= start;
     EXPECT_THAT(provider.shownAt, ElementsAre(10, 70, 71));
 }
 

@@ -2,14 +2,25 @@
 
 #include <gmock/gmock.h>
 
+#include "Classes/model/AccountManager.hpp"
 #include "engine/scene/Director.hpp"
-#include "platform/desktop/services/StandIns.hpp"
+#include "engine/storage/Store.hpp"
+#include "tests/support/ScratchFolder.hpp"
+#include "tests/support/client/StandInsForATest.hpp"
 
 namespace korvani {
 
-/// The adapters over the desktop's stand-ins, with no screen.
+/// The adapters over the desktop's stand-ins, with no screen, and a profile of the test's own.
 class ServicesFixture : public testing::Test {
 protected:
+    ServicesFixture() { engine::store::open(profile.path("store")); }
+    /// The local player, whom the process keeps, is nobody again, as after a logout.
+    ~ServicesFixture() override {
+        GamerInfo* me = AccountManager::getInstance()->getGamerInfo();
+        me->clearGamerInfo();
+        me->clearSocialInfo();
+    }
+
     static void wait(float seconds) {
         constexpr float Step = 0.125;
         for (float waited = 0; waited < seconds; waited += Step)
@@ -19,7 +30,9 @@ protected:
     /// What has been heard since the last call.
     std::vector<std::string> news() { return std::exchange(heard, {}); }
 
-    platform::desktop::StandIns& standIns = platform::desktop::installStandIns();
+    const test::ScratchFolder profile;
+    test::StandInsForATest fresh;
+    platform::desktop::StandIns& standIns = *fresh;
     std::vector<std::string> heard;
 };
 

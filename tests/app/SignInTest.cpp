@@ -5,6 +5,7 @@
 #include "Classes/model/Events.hpp"
 #include "engine/storage/Store.hpp"
 #include "tests/app/ServicesFixture.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 #include "tests/support/ScratchFolder.hpp"
 
 namespace korvani {
@@ -74,18 +75,20 @@ TEST_F(SignIn, TheIdIsKeptForEachProfileAndProvider) {
 }
 
 TEST_F(SignIn, AServiceThatIsSignedInAtTheStartNeedsNoWaiting) {
-    standIns.socialLogin.account.signIn([](bool) {});
-    standIns.gameService.account.signIn([](bool) {});
-    wait(1);
-    EXPECT_TRUE(logins()->isLogin(Facebook));
+    test::inAProcessOfItsOwn([this] {
+        standIns.socialLogin.account.signIn([](bool) {});
+        standIns.gameService.account.signIn([](bool) {});
+        wait(1);
+        EXPECT_TRUE(logins()->isLogin(Facebook));
 
-    logins()->login(Google);
-    logins()->login(Facebook);
-    EXPECT_THAT(news(), ElementsAre("Google in", "Facebook in"));
-    EXPECT_EQ(me()->getThirdPartyId(), standIns.socialLogin.userId());
+        logins()->login(Google);
+        logins()->login(Facebook);
+        EXPECT_THAT(news(), ElementsAre("Google in", "Facebook in"));
+        EXPECT_EQ(me()->getThirdPartyId(), standIns.socialLogin.userId());
 
-    wait(1);
-    EXPECT_THAT(news(), IsEmpty());
+        wait(1);
+        EXPECT_THAT(news(), IsEmpty());
+    });
 }
 
 TEST_F(SignIn, ALogoutEndsWithOneResultAndNobodySignedIn) {

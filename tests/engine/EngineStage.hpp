@@ -37,7 +37,8 @@ struct EngineStage : korvani::test::Stage {
                             [this](std::string_view name, const auto&) { unbound.emplace_back(name); });
     }
 
-    /// Reads `xml` as a layout file and puts its root into the scene.
+    /// Reads `xml` as a layout file and puts its root into the scene. Its name is new to the process, since a
+    /// layout is read once and kept.
     template <class T = Node>
     T* show(std::string_view xml) {
         const std::string name = "layout" + std::to_string(++layoutsWritten);
@@ -51,7 +52,7 @@ struct EngineStage : korvani::test::Stage {
     korvani::test::ScratchFolder scratch;
     Scene* scene;
     std::vector<std::string> unbound;
-    int layoutsWritten = 0;
+    inline static int layoutsWritten = 0;
 };
 
 MATCHER_P2(IsAt, x, y, "") {

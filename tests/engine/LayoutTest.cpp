@@ -33,6 +33,8 @@ struct Layouts : EngineStage {
             </Panel>)");
     }
 
+    ~Layouts() override { layout::unregisterLoader("Panel"); }
+
     std::string loaded;
 };
 

@@ -24,6 +24,8 @@ protected:
         platform::settings().serverUrl = peer.url("ws");
         platform::settings().probeUrl = peer.url("http");
     }
+    /// The client keeps its connection for the life of the process: the next test starts with none.
+    ~Connection() override { client->abandon(); }
 
     PeerConnection acceptClient() {
         PeerConnection connection = peer.accept();

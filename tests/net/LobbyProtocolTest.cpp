@@ -71,6 +71,10 @@ TEST_F(LobbyProtocol, ATableListStoresItsLimitsWhateverItsCodeAndItsTablesOnSucc
     constexpr auto Game = GameType::SamLoc;
     constexpr auto Room = RoomIndex::Rich;
     data::RequireGameChipXTime.set(2.5f, Game, Room);
+    // The process keeps every table it has heard of.
+    const auto& list = TableManager::getInstance()->getTableIndexInfos(Game, Room);
+    const std::size_t known = list.size();
+    ASSERT_EQ(TableManager::getInstance()->getTable(Game, Room, 8), nullptr);
 
     expectEach({
         {33, 32, R"({"body":{"zoneId":38,"roomId":1,"minBetCoinConfig":4294967301,"minPlayersConfig":2}})",
@@ -88,9 +92,8 @@ TEST_F(LobbyProtocol, ATableListStoresItsLimitsWhateverItsCodeAndItsTablesOnSucc
     EXPECT_EQ(data::RequireGameChipXTime.get(Game, Room), 2.0f);
     EXPECT_EQ(data::MinGamePlayer.get(Game), 2);
     EXPECT_EQ(data::MaxGamePlayer.get(Game), 5);
-    const auto& list = TableManager::getInstance()->getTableIndexInfos(Game, Room);
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.at(1)->getId(), 8u);
+    ASSERT_EQ(list.size(), known + 1);
+    EXPECT_EQ(list.at(known + 1)->getId(), 8u);
 }
 
 TEST_F(LobbyProtocol, AJoinSeatsThePlayersAndMakesItsGameRoomAndTableCurrent) {

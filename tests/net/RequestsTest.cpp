@@ -24,6 +24,9 @@ struct Case {
 
 class Requests : public testing::Test {
 protected:
+    /// A tracer of the test's own writes into the test.
+    ~Requests() override { ModuleManager::getInstance()->setTracer({}); }
+
     void expectEach(const std::vector<Case>& cases) {
         for (const auto& [act, sent] : cases) {
             act();
@@ -121,6 +124,19 @@ TEST_F(Requests, TableRequestsNameTheCurrentTableAndWaitForOne) {
 
     server.seat({.room = RoomIndex::Rich});
 
+    expectEach(tableCases());
+}
+
+TEST_F(Requests, TheTableOfOneSignInIsNotTheNextOnes) {
+    server.seat({.room = RoomIndex::Rich});
+    LoginServerManager::getInstance()->updateStatus(false);
+    server.signIn({.name = "lan"});
+    for (const Case& each : tableCases())
+        each.act();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_EQ(tables->getCurrentTable(), nullptr);
+
+    server.seat({.room = RoomIndex::Rich, .players = {{1, "lan"}, {2, "an"}, {3, "binh"}}});
     expectEach(tableCases());
 }
 

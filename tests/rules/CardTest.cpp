@@ -17,7 +17,19 @@ void enter(GameType game) {
     GameTypeManager::getInstance()->setType(game);
 }
 
-TEST(Cards, AnIdOutsideTheDeckIsInvalidAndWorthNothing) {
+/// Tests that change the current game or the face style of the cards, which the process keeps, put them back.
+struct Cards : testing::Test {
+    ~Cards() override {
+        enter(game);
+        CardHelper::getInstance()->setType(style);
+    }
+
+    const GameType game = GameTypeManager::getInstance()->getType();
+    const CardUIType style = CardHelper::getInstance()->getType();
+};
+using Groups = Cards;
+
+TEST_F(Cards, AnIdOutsideTheDeckIsInvalidAndWorthNothing) {
     EXPECT_EQ(Card(RankType::Two, SuitType::Heart).getIndex(), 51);
     EXPECT_EQ(Card(31).getName(), "10Cơ");
     for (const Card stray : {Card(), Card(52), Card(-5)}) {
@@ -26,7 +38,7 @@ TEST(Cards, AnIdOutsideTheDeckIsInvalidAndWorthNothing) {
     }
 }
 
-TEST(Cards, TheirOrderFollowsTheCurrentGame) {
+TEST_F(Cards, TheirOrderFollowsTheCurrentGame) {
     const struct {
         GameType game;
         const char* ascending;
@@ -56,14 +68,14 @@ TEST(Cards, TheirOrderFollowsTheCurrentGame) {
     }
 }
 
-TEST(Cards, TheFaceStyleIsStoredForAllGames) {
+TEST_F(Cards, TheFaceStyleIsStoredForAllGames) {
     EXPECT_EQ(CardHelper::getInstance()->getType(), CardUIType::Style0);
     CardHelper::getInstance()->setType(CardUIType::Style1);
     EXPECT_EQ(engine::store::get("CurrentCardType", 0), 1);
     EXPECT_EQ(CardHelper::forGame(GameType::Phom).getType(), CardUIType::Style1);
 }
 
-TEST(Cards, TheirPicturesAreNamedByRankSuitAndStyle) {
+TEST_F(Cards, TheirPicturesAreNamedByRankSuitAndStyle) {
     using enum CardUIType;
     EXPECT_EQ(CardUtils::getCardRankSpriteFrame(card("As"), Style0), "A_spade_0.png");
     EXPECT_EQ(CardUtils::getCardRankSpriteFrame(card("Td"), Style1), "10_diamond_1.png");
@@ -92,7 +104,7 @@ TEST(Deck, AShuffleKeepsEveryCardAndMakesEveryOrderAsLikely) {
         EXPECT_NEAR(count, 1000, 90) << order;
 }
 
-TEST(Groups, HoldEachCardOnceInIdOrder) {
+TEST_F(Groups, HoldEachCardOnceInIdOrder) {
     Group hand = group("7h 4c 4c");
     hand.add(card("7h"));
     hand.add(group("2s 3s 4c"));
@@ -108,7 +120,7 @@ TEST(Groups, HoldEachCardOnceInIdOrder) {
     EXPECT_FALSE(hand.getBiggestCard().isValid());
 }
 
-TEST(Groups, CompareByTheRulesOfTheCurrentGameAndNeverTie) {
+TEST_F(Groups, CompareByTheRulesOfTheCurrentGameAndNeverTie) {
     const Group low = group("9s"), high = group("9h");
     EXPECT_TRUE(low < high && high > low);
     EXPECT_FALSE(low > high || low == low);
@@ -120,7 +132,7 @@ TEST(Groups, CompareByTheRulesOfTheCurrentGameAndNeverTie) {
     EXPECT_EQ(Logic::getInstance()->parseType(low), GroupType::Invalid);
 }
 
-TEST(Groups, OfStrayIdsCrashNoGameAndYieldOnlyTheirOwnCards) {
+TEST_F(Groups, OfStrayIdsCrashNoGameAndYieldOnlyTheirOwnCards) {
     for (int round = 0; round < 2000; ++round) {
         Group hand;
         for (int left = engine::random::between(0, 15); left > 0; --left)

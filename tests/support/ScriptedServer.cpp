@@ -118,6 +118,8 @@ ScriptedServer::ScriptedServer() {
 }
 
 ScriptedServer::~ScriptedServer() {
+    // Whoever signed in to it is signed out with it.
+    LoginServerManager::getInstance()->updateStatus(false);
     SocketClient::getInstance()->setDialer({});
     NetworkManager::getInstance()->setHttpSender(engine::http::send);
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/base/Clock.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/input/Input.hpp"
@@ -23,6 +24,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* SizeVariable = "KORVANI_TEST_SIZE";
+constexpr int HoursBetweenTests = 24;
 
 /// Opens a real GL window only when a test asks for pixels.
 class LazySurface final : public Surface {
@@ -37,15 +39,14 @@ public:
     }
     void show(const Canvas&, const Damage&) override {}
 
+    /// One for the process, as the game has: the pictures already sent to it stay there for the next test.
     Window& window() {
-        if (!window_)
-            window_ = std::make_unique<Window>(options_);
-        return *window_;
+        static Window* const shared = new Window(options_);
+        return *shared;
     }
 
 private:
     Window::Options options_{"test", 1280, 720, {8, 8, 8, 8, 24, 8}, true};
-    std::unique_ptr<Window> window_;
 };
 
 void collectShown(Node* node, std::vector<Node*>& found) {
@@ -67,6 +68,13 @@ Stage::Stage() {
         if (level == log::Level::Error)
             errors_.push_back(line);
     });
+}
+
+void Stage::TearDown() {
+    // What the test put on screen leaves it while what it points to still stands.
+    runEmptyScene();
+    // The next test begins long after, when every wait and every repeat gate of this one has run out.
+    clock::advance(HoursBetweenTests * 3600.0);
 }
 
 Stage::~Stage() {

@@ -23,6 +23,7 @@ public:
 
     Stage();
     ~Stage() override;
+    void TearDown() override;
 
     // Time.
 

@@ -72,7 +72,9 @@ TEST_F(Pictures, OnlyASoundPictureOverHttpReachesANodeThatIsStillThere) {
 
     EXPECT_THAT(arrived, testing::ElementsAre("good"));
     EXPECT_EQ(UIUtils::getSpriteFrame(peer.url("http") + "good")->texture()->width(), 8);
-    EXPECT_TRUE(std::filesystem::is_empty(profile.path()));
+    // Nothing beside the stored values.
+    for (const auto& entry : std::filesystem::directory_iterator(profile.path()))
+        EXPECT_EQ(entry.path().filename(), "store");
 }
 
 TEST_F(Pictures, APictureWhoseNodeLeftBeforeItCameIsKeptForTheNextNode) {

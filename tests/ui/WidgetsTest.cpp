@@ -8,6 +8,7 @@
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "Classes/ui/widgets/DetailButton.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/storage/Files.hpp"
 #include "tests/support/client/Client.hpp"
 
 namespace korvani {
@@ -33,10 +34,17 @@ struct Widgets : test::Client {
         layout::registerLoader("Panel", make<Panel>);
     }
 
-    /// The profile is one of the search folders.
+    /// A layout is read once in a process, so each gets a name of its own, in a folder that is searched.
+    static std::string write(const test::ScratchFolder& folder, std::string_view xml) {
+        static int written = 0;
+        const std::string name = "widget" + std::to_string(++written);
+        files::addSearchFolder(folder.path());
+        folder.write(name + ".xml", xml);
+        return name;
+    }
+
     Node* show(std::string_view xml) {
-        profile.write("widget.xml", xml);
-        Node* root = GReaderUtils::openNode("widget");
+        Node* root = GReaderUtils::openNode(write(profile, xml));
         scene->addChild(root);
         return root;
     }
@@ -101,13 +109,13 @@ TEST_F(Widgets, ADialogClosesOnATouchOutsideOnly) {
 }
 
 TEST_F(Widgets, AMissingMemberIsLoggedWithTheFileAndLineOfItsBindingAndTheWidgetIsNotBuilt) {
-    profile.write("widget.xml",
-                  R"(<CounterSprite><Label name="numberLabel"/><Label name="background"/></CounterSprite>)");
-    EXPECT_EQ(GReaderUtils::openNode("widget"), nullptr);
+    const std::string name = write(
+        profile, R"(<CounterSprite><Label name="numberLabel"/><Label name="background"/></CounterSprite>)");
+    EXPECT_EQ(GReaderUtils::openNode(name), nullptr);
     EXPECT_THAT(takeErrors(),
                 ElementsAre(AllOf(
                     ContainsRegex("^jni/../../Classes/CounterSprite function:.*onAssignMember.* line:[1-9]"),
-                    HasSubstr("widget.xml"), HasSubstr("\"background\""))));
+                    HasSubstr(name + ".xml"), HasSubstr("\"background\""))));
 }
 
 TEST_F(Widgets, ANoticeThatCannotBeReadEndsTheProgramWithTheReason) {

@@ -20,23 +20,28 @@ AdmobHandler* AdmobHandler::getInstance() {
     return &instance;
 }
 
-AdmobHandler::AdmobHandler() : ads_(platform::services().displayAds) {
-    ads_.start(*this);
+AdmobHandler::AdmobHandler() {
+    ads().start(*this);
+}
+
+/// Looked up at each call, so that it is always the provider installed last.
+platform::DisplayAds& AdmobHandler::ads() {
+    return platform::services().displayAds;
 }
 
 bool AdmobHandler::isAvaliable(Type type) const {
     const char* name = adName(type);
-    return name && ads_.isAvailable(name);
+    return name && ads().isAvailable(name);
 }
 
 void AdmobHandler::show(Type type) {
     if (const char* name = adName(type))
-        ads_.show(name);
+        ads().show(name);
 }
 
 void AdmobHandler::hide(Type type) {
     if (const char* name = adName(type))
-        ads_.hide(name);
+        ads().hide(name);
 }
 
 }  // namespace korvani

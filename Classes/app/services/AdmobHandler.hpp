@@ -17,7 +17,7 @@ public:
 private:
     AdmobHandler();
 
-    platform::DisplayAds& ads_;
+    static platform::DisplayAds& ads();
 };
 
 }  // namespace korvani

@@ -8,11 +8,15 @@
 #include "Classes/lobby/zones/ZoneUIButton.hpp"
 #include "Classes/model/Data.hpp"
 #include "Classes/model/GameTypeManager.hpp"
+#include "Classes/model/TableManager.hpp"
 #include "Classes/net/LoginServerManager.hpp"
+#include "Classes/net/TaskManager.hpp"
+#include "Classes/table/scene/GameScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/ListView.hpp"
 #include "platform/Settings.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 #include "tests/support/client/Toasts.hpp"
 
 namespace korvani::test {
@@ -84,44 +88,48 @@ struct Home : EntryFixture {
 };
 
 TEST_F(Home, TheFirstVisitAsksForTheTablesAndTheGiftAndALaterOneShowsTheGiftOnce) {
-    const auto tablesOf = [](const char* room) {
-        return asks(ModuleType::Table::Select, ModuleType::Table::Select::Data, room);
-    };
-    const auto version = asks(ModuleType::Task, ModuleType::Task::Version, ":1");
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre(asks(ModuleType::Author, Author::CheckRegister), tablesOf("\"roomId\":0"),
-                            tablesOf("\"roomId\":1"), tablesOf("\"roomId\":2"),
-                            asks(ModuleType::Gift, ModuleType::Gift::Daily), version));
+    test::inAProcessOfItsOwn([&] {
+        const auto tablesOf = [](const char* room) {
+            return asks(ModuleType::Table::Select, ModuleType::Table::Select::Data, room);
+        };
+        const auto version = asks(ModuleType::Task, ModuleType::Task::Version, ":1");
+        EXPECT_THAT(server.takeRequests(),
+                    ElementsAre(asks(ModuleType::Author, Author::CheckRegister), tablesOf("\"roomId\":0"),
+                                tablesOf("\"roomId\":1"), tablesOf("\"roomId\":2"),
+                                asks(ModuleType::Gift, ModuleType::Gift::Daily), version));
 
-    server.send(ModuleType::Gift, ModuleType::Gift::Daily,
-                {{"playerId", "me"}, {"coin", 105000}, {"giftCoin", 5000}, {"timeToNextGift", 3600}});
-    reopen();
-    EXPECT_THAT(server.takeRequests(), ElementsAre(version));
-    ASSERT_TRUE(reaches<DailyGiftDialog>());
-    EXPECT_TRUE(sees("5.000"));
+        server.send(ModuleType::Gift, ModuleType::Gift::Daily,
+                    {{"playerId", "me"}, {"coin", 105000}, {"giftCoin", 5000}, {"timeToNextGift", 3600}});
+        reopen();
+        EXPECT_THAT(server.takeRequests(), ElementsAre(version));
+        ASSERT_TRUE(reaches<DailyGiftDialog>());
+        EXPECT_TRUE(sees("5.000"));
 
-    reopen();
-    wait(2);
-    EXPECT_EQ(openDialogs(), 0);
+        reopen();
+        wait(2);
+        EXPECT_EQ(openDialogs(), 0);
+    });
 }
 
 TEST_F(Home, AGiftPaidOnTheFirstVisitIsToldAsReceivedWithTheTimeLeftAtTheNext) {
-    server.takeRequests();
-    server.send(ModuleType::Gift, ModuleType::Gift::Daily,
-                {{"playerId", "me"}, {"coin", 110000}, {"giftCoin", 10000}, {"timeToNextGift", 86400}});
-    frameSeconds = 10;
-    wait(19 * 60 + 30);
-    frameSeconds = FrameSeconds;
-    reopen();
-    ASSERT_TRUE(reaches<DailyGiftDialog>());
-    settle();
-    EXPECT_TRUE(sees("10.000"));
-    EXPECT_TRUE(sees("23h:40m"));
-    EXPECT_TRUE(sees("Bạn đã nhận lộc hôm nay"));
-    EXPECT_FALSE(sees("Nhận quà")) << "nothing is left to take";
-    press("btnGet");
-    EXPECT_EQ(openDialogs(), 0);
-    EXPECT_TRUE(sees("110.000"));
+    test::inAProcessOfItsOwn([&] {
+        server.takeRequests();
+        server.send(ModuleType::Gift, ModuleType::Gift::Daily,
+                    {{"playerId", "me"}, {"coin", 110000}, {"giftCoin", 10000}, {"timeToNextGift", 86400}});
+        frameSeconds = 10;
+        wait(19 * 60 + 30);
+        frameSeconds = FrameSeconds;
+        reopen();
+        ASSERT_TRUE(reaches<DailyGiftDialog>());
+        settle();
+        EXPECT_TRUE(sees("10.000"));
+        EXPECT_TRUE(sees("23h:40m"));
+        EXPECT_TRUE(sees("Bạn đã nhận lộc hôm nay"));
+        EXPECT_FALSE(sees("Nhận quà")) << "nothing is left to take";
+        press("btnGet");
+        EXPECT_EQ(openDialogs(), 0);
+        EXPECT_TRUE(sees("110.000"));
+    });
 }
 
 TEST_F(Home, AnotherAccountSignedInAfterALogoutAsksForItsOwnGift) {
@@ -139,6 +147,25 @@ TEST_F(Home, AnotherAccountSignedInAfterALogoutAsksForItsOwnGift) {
     EXPECT_THAT(server.takeRequests(), Contains(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
     wait(2);
     EXPECT_EQ(openDialogs(), 0) << "the gift of the account before is not told";
+}
+
+TEST_F(Home, AnotherAccountSignedInAfterALogoutSitsAtNoTableUntilItJoinsOne) {
+    server.seat();
+    ASSERT_TRUE(reaches<GameScene>());
+    reopen();
+    server.takeRequests();
+    tap("btnLogout");
+    server.reply(ModuleType::Author, Author::Logout, Code::Success);
+    expectSignedOut();
+
+    signInOnTheDevice();
+    server.acceptLogin({.name = "lan_anh"});
+    ASSERT_TRUE(reaches<HomeScene>());
+    server.takeRequests();
+    EXPECT_EQ(TableManager::getInstance()->getCurrentTable(), nullptr);
+    TaskManager::getInstance()->updateReadyState(true);
+    TaskManager::getInstance()->sendMessage("chào");
+    EXPECT_THAT(server.takeRequests(), IsEmpty()) << "nothing goes to the table of the account before";
 }
 
 TEST_F(Home, TheGamesSlideBackToTheFirstUnderTheirStars) {
@@ -172,17 +199,19 @@ TEST_F(Home, APlayableGameOpensItsTables) {
 }
 
 TEST_F(Home, TheTablesAskedForOnTheFirstVisitFillTheirListWhenItOpensSoonAfter) {
-    const GameType game = GameTypeManager::getInstance()->getType();
-    server.listTables(game, RoomIndex::Common, {{.game = game, .id = 3}, {.game = game, .id = 4}});
-    server.takeRequests();
-    tap(tileOf(game));
-    ASSERT_TRUE(reaches<TableSelectScene>());
-    wait(1);
+    test::inAProcessOfItsOwn([&] {
+        const GameType game = GameTypeManager::getInstance()->getType();
+        server.listTables(game, RoomIndex::Common, {{.game = game, .id = 3}, {.game = game, .id = 4}});
+        server.takeRequests();
+        tap(tileOf(game));
+        ASSERT_TRUE(reaches<TableSelectScene>());
+        wait(1);
 
-    EXPECT_THAT(server.takeRequests(),
-                Not(Contains(asks(ModuleType::Table::Select, ModuleType::Table::Select::Data))));
-    EXPECT_FALSE(isWaiting());
-    EXPECT_EQ(find<TableView>()->items().size(), 2);
+        EXPECT_THAT(server.takeRequests(),
+                    Not(Contains(asks(ModuleType::Table::Select, ModuleType::Table::Select::Data))));
+        EXPECT_FALSE(isWaiting());
+        EXPECT_EQ(find<TableView>()->items().size(), 2);
+    });
 }
 
 TEST_F(Home, AGameStillToComeIsAnnouncedOnceForADoubleTap) {

@@ -11,6 +11,7 @@
 #include "Classes/zk/ZKUtils.hpp"
 #include "engine/render/ColorLayer.hpp"
 #include "engine/render/Label.hpp"
+#include "engine/storage/Files.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
 #include "tests/support/EventLog.hpp"
 
@@ -109,6 +110,8 @@ TEST_F(Login, APressOnTheHiddenGameCentreButtonSignsInAndLeavesTheOthersWorking)
 
 TEST_F(Login, AScreenWhoseLayoutLacksAMemberIsNeverBuiltAndEndsTheProgramNamingIt) {
     launchEmpty();
+    // The profile of the process's first launch is the one searched.
+    engine::files::addSearchFolder(profile.path());
     profile.write("ShortLogin.xml", R"(
         <LoginScene>
           <Sprite name="background" frame="splash-background.png"/>

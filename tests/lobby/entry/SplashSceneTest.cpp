@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "platform/services/Services.hpp"
 #include "tests/lobby/entry/EntryFixture.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 
 namespace korvani::test {
 namespace {
@@ -35,35 +36,41 @@ struct Splash : EntryFixture {
 };
 
 TEST_F(Splash, AFastDeviceShowsItForTwoSecondsWhateverTheBackKeySays) {
-    launch();
-    pressBack();
-    EXPECT_EQ(openDialogs(), 0);
-    EXPECT_THAT(runOut(FrameSeconds), testing::AllOf(testing::Ge(2.0), testing::Le(2.1)));
+    test::inAProcessOfItsOwn([&] {
+        launch();
+        pressBack();
+        EXPECT_EQ(openDialogs(), 0);
+        EXPECT_THAT(runOut(FrameSeconds), testing::AllOf(testing::Ge(2.0), testing::Le(2.1)));
+    });
 }
 
 TEST_F(Splash, ASlowDeviceShowsItUntilEverythingIsLoaded) {
-    launch();
-    EXPECT_GT(runOut(0.25f), 4);
-    EXPECT_EQ(UIContainer::getButtons(RoomIndex::Common).size(), 400);
-    EXPECT_EQ(UIContainer::getButtons(RoomIndex::Rich).size(), 200);
-    EXPECT_EQ(UIContainer::getButtons(RoomIndex::SuperRich).size(), 120);
+    test::inAProcessOfItsOwn([&] {
+        launch();
+        EXPECT_GT(runOut(0.25f), 4);
+        EXPECT_EQ(UIContainer::getButtons(RoomIndex::Common).size(), 400);
+        EXPECT_EQ(UIContainer::getButtons(RoomIndex::Rich).size(), 200);
+        EXPECT_EQ(UIContainer::getButtons(RoomIndex::SuperRich).size(), 120);
+    });
 }
 
 TEST_F(Splash, TheTableListItBuildsBehindItIsReportedAsSeenAtOnce) {
-    static struct : platform::desktop::LoggedAnalytics {
-        void screen(const std::string& name) override { screens.push_back(name); }
-        std::vector<std::string> screens;
-    } analytics;
-    platform::install({services.socialLogin, services.gameService, services.displayAds, services.videoAds,
-                       analytics, services.storeReview, services.launcher});
-    launch();
-    runOut(FrameSeconds);
-    settle();
+    test::inAProcessOfItsOwn([&] {
+        static struct : platform::desktop::LoggedAnalytics {
+            void screen(const std::string& name) override { screens.push_back(name); }
+            std::vector<std::string> screens;
+        } analytics;
+        platform::install({services.socialLogin, services.gameService, services.displayAds, services.videoAds,
+                           analytics, services.storeReview, services.launcher});
+        launch();
+        runOut(FrameSeconds);
+        settle();
 
-    using testing::HasSubstr;
-    EXPECT_THAT(analytics.screens,
-                testing::ElementsAre(HasSubstr("] TableSelectScene"), HasSubstr("] LoginScene"),
-                                     HasSubstr("WaitingDialog")));
+        using testing::HasSubstr;
+        EXPECT_THAT(analytics.screens,
+                    testing::ElementsAre(HasSubstr("] TableSelectScene"), HasSubstr("] LoginScene"),
+                                         HasSubstr("WaitingDialog")));
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Classes/lobby/tables/TableView.hpp"
 #include "Classes/lobby/tables/rows/UIContainer.hpp"
 #include "tests/lobby/LobbyFixture.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 
 namespace korvani::test {
 
@@ -21,6 +22,9 @@ struct TableListFixture : LobbyFixture {
         for (const RoomIndex room : RoomHelper::getTypes())
             UIContainer::loadRowButtons(room, PooledRows);
     }
+
+    /// The table list is built once in a process, from the rows pooled by then.
+    void SetUp() override { RUN_IN_A_PROCESS_OF_ITS_OWN(); }
 
     /// Others than the local player.
     static std::vector<Player> seated(int count) {

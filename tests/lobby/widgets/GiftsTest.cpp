@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "platform/services/Services.hpp"
 #include "tests/lobby/widgets/WidgetFixture.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 #include "tests/support/client/Toasts.hpp"
 
 namespace korvani::test {
@@ -86,18 +87,20 @@ TEST_F(Gifts, AGiftThatIsOverdueByTheLongestTimeIsStillDue) {
 }
 
 TEST_F(Gifts, TheChipButtonIgnoresOnlyTheClicksJustAfterTheFirst) {
-    Node* button = place("button/ChipButton");
-    wait(1.5f);
-    nextGiftIn(0);
-    press(button);
-    press(button);
-    EXPECT_EQ(server.takeRequests().size(), 1);
-    EXPECT_EQ(clicksHeard(), 2);
+    test::inAProcessOfItsOwn([&] {
+        Node* button = place("button/ChipButton");
+        wait(1.5f);
+        nextGiftIn(0);
+        press(button);
+        press(button);
+        EXPECT_EQ(server.takeRequests().size(), 1);
+        EXPECT_EQ(clicksHeard(), 2);
 
-    wait(2);
-    tap(button);
-    tap(button);
-    EXPECT_EQ(server.takeRequests().size(), 2);
+        wait(2);
+        tap(button);
+        tap(button);
+        EXPECT_EQ(server.takeRequests().size(), 2);
+    });
 }
 
 TEST_F(Gifts, AGiftThatComesDueIsLeftForTheHomeScreenToAskFor) {

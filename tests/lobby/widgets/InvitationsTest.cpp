@@ -3,6 +3,7 @@
 #include "Classes/ui/dialogs/NotifyDialog.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "tests/lobby/widgets/WidgetFixture.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 
 namespace korvani::test {
 namespace {
@@ -17,6 +18,8 @@ struct Inviting : WidgetFixture {
     Inviting() {
         server.seat();
         server.takeRequests();
+        // Once the game has been launched in this process, the join opens the table first.
+        frame();
         InviteDialog::openDialog()->show();
         settle();
     }
@@ -86,6 +89,9 @@ TEST_F(Inviting, ATouchOutsideClosesTheDialogAndInvitesNobody) {
 }
 
 struct Invited : WidgetFixture {
+    /// The screens that the launch keeps answer an invitation too.
+    void SetUp() override { RUN_IN_A_PROCESS_OF_ITS_OWN(); }
+
     Invited() {
         slot->setPosition(windowSize().at({0.5f, 1}));
         scene->addChild(slot);

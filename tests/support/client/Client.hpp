@@ -2,9 +2,9 @@
 
 #include "Classes/app/AppDelegate.hpp"
 #include "engine/scene/Director.hpp"
-#include "platform/desktop/services/StandIns.hpp"
 #include "tests/support/ScratchFolder.hpp"
 #include "tests/support/Stage.hpp"
+#include "tests/support/client/StandInsForATest.hpp"
 
 namespace korvani::test {
 
@@ -12,6 +12,8 @@ namespace korvani::test {
 class Client : public Stage {
 public:
     Client();
+    /// Ends with nobody signed in and nothing on screen, as the process would begin the next test.
+    void TearDown() override;
 
     /// Starts as the program does, at the splash.
     void launch();
@@ -40,6 +42,7 @@ public:
     void tapItem(const engine::Node* item);
 
     ScratchFolder profile;
+    StandInsForATest standIns;
     platform::desktop::StandIns& services;
     AppDelegate application;
     /// What would have been opened in a browser or a mail program.

@@ -36,7 +36,7 @@ void Tour::signUp(const std::string& name) {
     settle();
     type(name);
     tap("btnContinue");
-    ASSERT_TRUE(reaches<HomeScene>());
+    ASSERT_TRUE(reaches<HomeScene>()) << testing::PrintToString(texts());
     ASSERT_TRUE(waitUntil([] { return find<engine::ListView>()->offset() == 0; }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/PracticeServer.hpp"
+#include "tests/support/ProcessOfItsOwn.hpp"
 #include "tests/support/client/Client.hpp"
 
 namespace korvani::test {
@@ -13,6 +14,8 @@ public:
 
     /// `adjust` may change the server's configuration.
     explicit Tour(const std::function<void(server::Config&)>& adjust = {});
+    /// A tour starts the game, which a process does once.
+    void SetUp() override { RUN_IN_A_PROCESS_OF_ITS_OWN(); }
 
     /// Ends on the login screen, connected.
     void walkToLogin();
