@@ -113,10 +113,12 @@ Node* ZKDialogManager::holderAt(std::size_t depth) {
 
 void ZKDialogManager::trackScene() {
     Scene* running = director().runningScene();
-    if (running == scene_)
+    const std::uint64_t serial = running ? running->serial() : 0;
+    if (running == scene_ && serial == sceneSerial_)
         return;
     forgetScene();
     scene_ = running;
+    sceneSerial_ = serial;
 }
 
 void ZKDialogManager::forgetScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -51,6 +52,8 @@ private:
     void resumeTop();
 
     engine::Scene* scene_ = nullptr;
+    /// A new scene may take the address of the one it replaced.
+    std::uint64_t sceneSerial_ = 0;
     ZKDialog* lockedBy_ = nullptr;
     std::deque<std::function<void()>> queue_;
     std::vector<ZKDialogInfo> stack_;

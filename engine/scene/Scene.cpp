@@ -5,6 +5,8 @@
 namespace engine {
 
 Scene::Scene() {
+    static std::uint64_t scenes = 0;
+    serial_ = ++scenes;
     setSize(windowSize());
 }
 

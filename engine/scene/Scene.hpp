@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Node.hpp"
 
 namespace engine {
@@ -17,7 +19,11 @@ public:
     Transition transition() const { return transition_; }
     float transitionSeconds() const { return transitionSeconds_; }
 
+    /// Tells this scene from every other of the process, also from one that stood at the same address.
+    std::uint64_t serial() const { return serial_; }
+
 private:
+    std::uint64_t serial_;
     Transition transition_ = Transition::None;
     float transitionSeconds_ = 0;
 };

@@ -20,7 +20,11 @@ struct Dialogs : korvani::test::Stage {
         bool useContainer() const override { return true; }
     };
 
-    Dialogs() { runEmptyScene()->addChild(screen); }
+    Dialogs() {
+        runEmptyScene()->addChild(screen);
+        // The manager unwinds what an earlier test left open only once it next looks at the scene.
+        manager->getCurrentScene();
+    }
 
     Ptr<ZKDialog> open() {
         const Ptr<ZKDialog> dialog = make<Sliding>();
@@ -119,6 +123,18 @@ TEST_F(Dialogs, TheStackAndTheLockGoAtTheFirstLookFromAnotherScene) {
     frame();
     EXPECT_EQ(Node::liveCount(), before);
     EXPECT_TRUE(open()->isRunning());
+}
+
+TEST_F(Dialogs, ASceneThatTakesTheAddressOfAnOldOneStartsWithNoneOfItsDialogs) {
+    open();
+    const Scene* old = director().runningScene();
+    // The old scene is freed once the next has replaced it, and a third usually takes its place in memory.
+    runEmptyScene();
+    for (int tries = 0; tries < 8 && director().runningScene() != old; ++tries)
+        runEmptyScene();
+    if (director().runningScene() != old)
+        GTEST_SKIP() << "no scene took the old one's address";
+    EXPECT_EQ(manager->getCurrentDialog(), nullptr);
 }
 
 TEST_F(Dialogs, ALockHoldsRequestsBack) {
