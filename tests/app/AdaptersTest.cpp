@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -53,18 +52,8 @@ struct Paced : Video {
             engine::director().step(static_cast<float>(std::min(seconds, 60.0)));
     }
 
-    /// Seconds from now to the next midnight, UTC, on the engine's clock, as the stand-in that started with
-    /// this test reads it.
-    double toMidnight() const {
-        const double now = utcAtClockZero + seconds(engine::clock::now());
-        return SecondsADay - std::fmod(now, SecondsADay);
-    }
-
-    static double seconds(std::int64_t microseconds) { return static_cast<double>(microseconds) / 1e6; }
-
-    const double utcAtClockZero =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() -
-        seconds(engine::clock::now());
+    /// Seconds from now to the next midnight, UTC, as the stand-in reads the time.
+    double toMidnight() const { return SecondsADay - std::fmod(standIns.videoAds.utcNow(), SecondsADay); }
 
     void watch() {
         ASSERT_TRUE(ads->isAvaliableVideo());

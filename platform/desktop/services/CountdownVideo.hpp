@@ -18,6 +18,9 @@ public:
 
     CountdownVideo();
 
+    /// The time, UTC, by the engine's clock from the moment this service started.
+    double utcNow() const;
+
     void start(Listener& listener) override;
     int status(const std::string& name) const override;
     void show(const std::string& name) override;
@@ -37,8 +40,6 @@ private:
     bool wouldBePaid() const;
     double secondsUntilPaid() const;
     int paidOnTheDayOf(double utcSeconds) const;
-    /// The time of day, UTC, by the engine's clock.
-    double utcNow() const;
 
     const double utcAtClockZero_;
     /// When the last video ended, in UTC seconds, and how many had ended on that day.
