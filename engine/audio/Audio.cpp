@@ -21,7 +21,6 @@ constexpr int AllEffects = -1;
 constexpr int FirstFreeChannel = -1;
 
 bool deviceIsOpen = false;
-bool isSuspended = false;
 
 /// Decoded effects by path. Null for a file that would not decode, which is reported once.
 std::map<std::string, Mix_Chunk*>& decodedEffects() {
@@ -76,18 +75,6 @@ void close() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceIsOpen = false;
-}
-
-void suspend() {
-    if (!deviceIsOpen)
-        return;
-    close();
-    isSuspended = true;
-}
-
-void resume() {
-    if (std::exchange(isSuspended, false))
-        open();
 }
 
 void playEffect(const std::string& name) {
