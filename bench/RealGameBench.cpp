@@ -97,8 +97,8 @@ struct Costs {
 
 /// The same screen in a large window. The window comes back after.
 Watched largeOf(RealGame& game, const Process& display, Pace pace) {
-    // Long enough for the labels to be rasterised again at their new size.
-    constexpr auto TimeToRedraw = 2s;
+    // Long enough for the labels to be rasterised again at their new size, on a busy machine too.
+    constexpr auto TimeToRedraw = 4s;
     if (!game.resize(RealGame::LargeSize))
         return {.fault = "the window did not grow"};
     Watched large = watch(game, display, pace, TimeToRedraw);
