@@ -249,7 +249,8 @@ const Figure LargeHome("The home screen at 2400x1080, against 1280x720", 1.5,
 const Figure LargeTurn("The own turn at 2400x1080, against 1280x720", 1.5,
                        largeAgainstUsual<&Costs::largeTurn, &Costs::turn>);
 // For all the program's threads, the sound device's among them: it stays open to play what the server brings.
-const Figure Minimised("Processor time in a second minimised", 3ms, shareOf<&Costs::minimised, &Watched::game>);
+const Figure Minimised("Processor time in a second minimised", 3ms,
+                       shareOf<&Costs::minimised, &Watched::game>);
 
 }  // namespace
 }  // namespace bench

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int StereoChannels = 2;
-/// 46 ms: soon enough for a click, and few enough wake-ups of the device's thread while nothing plays, which it
-/// does all the time, a minimised window included.
+/// 46 ms: soon enough for a click, and few enough wake-ups of the device's thread while nothing plays, which
+/// it does all the time, a minimised window included.
 constexpr int BufferSamples = 2048;
 constexpr int SimultaneousEffects = 16;
 constexpr int AllEffects = -1;

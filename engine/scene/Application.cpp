@@ -20,8 +20,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int FramesBeforeDozing = 30;
 constexpr int DozeMilliseconds = 50;
-/// While the animation is stopped, what a worker's task sets going (the sound that a message asks for, which the
-/// sound manager plays on its next tick) is stepped this long after it, without drawing.
+/// While the animation is stopped, what a worker's task sets going (the sound that a message asks for, which
+/// the sound manager plays on its next tick) is stepped this long after it, without drawing.
 constexpr auto AwakeAfterTask = std::chrono::seconds(1);
 
 /// The kind of the event that wakes a hidden window's loop for a task posted by a worker.

@@ -37,14 +37,19 @@ TEST(Pace, AScreenCountsOnlyWhileItDrawsAtItsPace) {
         Pace pace;
         bool isMeasure;
     } cases[] = {
-        {60, Twinkling, true},  {125, Twinkling, true},
+        {60, Twinkling, true},
+        {125, Twinkling, true},
         // Stuck, or drawing something else besides.
-        {59, Twinkling, false}, {126, Twinkling, false}, {0, Twinkling, false},
+        {59, Twinkling, false},
+        {126, Twinkling, false},
+        {0, Twinkling, false},
         // A minimised window draws nothing, not even one frame.
-        {0, {0, 0}, true},      {1, {0, 0}, false},
+        {0, {0, 0}, true},
+        {1, {0, 0}, false},
     };
     for (const auto& each : cases) {
-        const Watched watched = between(readingAt(0s, 1, 7), readingAt(5s, 1, 7 + each.framesIn5s), each.pace);
+        const Watched watched =
+            between(readingAt(0s, 1, 7), readingAt(5s, 1, 7 + each.framesIn5s), each.pace);
         EXPECT_EQ(watched.fault.empty(), each.isMeasure) << each.framesIn5s << " frames";
         if (!each.isMeasure) {
             EXPECT_THAT(watched.fault, HasSubstr("frames a second"));
@@ -76,9 +81,10 @@ ServerTap::Frame at(std::chrono::seconds time, int module, int event, std::strin
 
 /// The player signs in and sits in seat 2 at a table of 30 s turns.
 std::vector<ServerTap::Frame> seated() {
-    return {at(0s, Account, 1, R"({"code":0,"body":{"playerId":"p7","userName":"lan_anh"}})"),
-            at(1s, Tables, Join,
-               R"({"code":0,"body":{"timeOut":30,"players":{"1":{"playerId":"c1"},"2":{"playerId":"p7"}}}})")};
+    return {
+        at(0s, Account, 1, R"({"code":0,"body":{"playerId":"p7","userName":"lan_anh"}})"),
+        at(1s, Tables, Join,
+           R"({"code":0,"body":{"timeOut":30,"players":{"1":{"playerId":"c1"},"2":{"playerId":"p7"}}}})")};
 }
 
 // The own turn is measured from 20 s to 30 s.
@@ -100,7 +106,9 @@ TEST(OwnTurn, OnlyThePlayersOwnTurnWithNothingElseAtTheTableCounts) {
         {"his turn, then another's",
          {at(12s, TienLen, Turn, R"({"playerIdx":2})"), at(18s, TienLen, Turn, R"({"playerIdx":1})")},
          "not the player's"},
-        {"a turn that begins while watched", {at(21s, TienLen, Turn, R"({"playerIdx":2})")}, "not the player's"},
+        {"a turn that begins while watched",
+         {at(21s, TienLen, Turn, R"({"playerIdx":2})")},
+         "not the player's"},
         {"a play meanwhile",
          {at(15s, TienLen, Turn, R"({"playerIdx":2})"), at(25s, TienLen, Play, R"({"playerIdx":2})")},
          "moved on"},

@@ -101,8 +101,8 @@ TEST_F(Scenes, TheFrameLoopGivesItsTimeAsleepToWhatWasUnderWayNotToWhatWokeIt) {
     EXPECT_LT(started->rotation(), 1);
 }
 
-// A message that comes while the window is away may ask for what a timer does, such as the sound manager's next
-// tick: it is done then, not when the next message happens to come.
+// A message that comes while the window is away may ask for what a timer does, such as the sound manager's
+// next tick: it is done then, not when the next message happens to come.
 TEST_F(Scenes, WhatAWorkersTaskSetsGoingWhileTheLoopSleepsIsSteppedWithoutAnotherTask) {
     struct Asleep : Application {
         bool onLaunch() override {
