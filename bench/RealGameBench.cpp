@@ -30,9 +30,9 @@ constexpr Pace Still{0, 0.2};
 constexpr Pace Hidden{0, 0};
 /// The stars twinkle at 15 steps a second, and each comes and goes between the steps.
 constexpr Pace Twinkling{12, 25};
-/// The hand that points at Ready moves at 15 steps a second for 0.5 s of each 0.7, and the clock of the
-/// table counts the seconds: 11.7 frames a second.
-constexpr Pace Pointing{9.5, 14};
+/// The hand that points at Ready moves at 10 steps a second for 0.5 s of each 0.7, and the clock of the
+/// table counts the seconds: 8.1 frames a second.
+constexpr Pace Pointing{6.5, 10};
 /// The own turn bar steps 10 times a second, and nothing else moves.
 constexpr Pace Ticking{8, 12};
 
