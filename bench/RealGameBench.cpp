@@ -7,6 +7,7 @@
 #include "bench/Figure.hpp"
 #include "bench/OwnTurn.hpp"
 #include "bench/ServerTap.hpp"
+#include "bench/Watched.hpp"
 #include "engine/base/Text.hpp"
 #include "tests/support/desktop/RealGame.hpp"
 
@@ -23,20 +24,15 @@ constexpr auto TimeToSettle = 5s;
 constexpr auto TimeForHomeToSettle = 10s;
 constexpr auto TimeWatched = 5s;
 
-/// How many frames a second a screen draws while it is watched, which its paced animations settle. A figure
-/// measured at another pace is no measure of that screen: it was stuck, or doing something else.
-struct Pace {
-    double least;
-    double most;
-};
-
 /// At most one frame in the time watched.
 constexpr Pace Still{0, 0.2};
+/// A minimised window draws nothing at all.
+constexpr Pace Hidden{0, 0};
 /// The stars twinkle at 15 steps a second, and each comes and goes between the steps.
 constexpr Pace Twinkling{12, 25};
-/// The hand that points at Ready moves at 15 steps a second for 0.5 s of each 0.7, and the clock of the
-/// table counts the seconds: 11.7 frames a second.
-constexpr Pace Pointing{9.5, 14};
+/// The hand that points at Ready moves at 10 steps a second for 0.5 s of each 0.7, and the clock of the
+/// table counts the seconds: 8.1 frames a second.
+constexpr Pace Pointing{6.5, 10};
 /// The own turn bar steps 10 times a second, and nothing else moves.
 constexpr Pace Ticking{8, 12};
 
@@ -73,48 +69,10 @@ std::optional<double> processorSeconds(const Process& process) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// Of a core, while a screen is watched: the program's own and the X server's work for it, and how many
-/// frames the program drew meanwhile. `fault` says why the figures are no measure of that screen.
-struct Watched {
-    double game = 0;
-    double display = 0;
-    double framesPerSecond = 0;
-    std::chrono::steady_clock::time_point from;
-    std::chrono::steady_clock::time_point to;
-    std::string fault;
-};
-
-std::string checkPace(double framesPerSecond, Pace pace) {
-    if (framesPerSecond >= pace.least && framesPerSecond <= pace.most)
-        return "";
-    return engine::format("it drew %.1f frames a second, not %.1f to %.1f", framesPerSecond, pace.least,
-                          pace.most);
-}
-
-/// What can be read of the processes at one moment.
-struct Reading {
-    std::chrono::steady_clock::time_point time = std::chrono::steady_clock::now();
-    std::optional<double> game;
-    std::optional<double> display;
-    std::optional<std::uint64_t> frames;
-};
-
 Reading read(RealGame& game, const Process& display) {
-    return {.game = processorSeconds(game.process()),
-            .display = processorSeconds(display),
+    return {.gameSeconds = processorSeconds(game.process()),
+            .displaySeconds = processorSeconds(display),
             .frames = game.framesDrawn()};
-}
-
-Watched between(const Reading& before, const Reading& after, Pace pace) {
-    if (!before.game || !before.display || !after.game || !after.display)
-        return {.fault = "the processor time could not be read"};
-    if (!before.frames || !after.frames)
-        return {.fault = "the frames drawn could not be read"};
-    const double watched = std::chrono::duration<double>(after.time - before.time).count();
-    Watched result{(*after.game - *before.game) / watched, (*after.display - *before.display) / watched,
-                   static_cast<double>(*after.frames - *before.frames) / watched, before.time, after.time};
-    result.fault = checkPace(result.framesPerSecond, pace);
-    return result;
 }
 
 Watched watch(RealGame& game, const Process& display, Pace pace, std::chrono::seconds settle = TimeToSettle) {
@@ -139,8 +97,8 @@ struct Costs {
 
 /// The same screen in a large window. The window comes back after.
 Watched largeOf(RealGame& game, const Process& display, Pace pace) {
-    // Long enough for the labels to be rasterised again at their new size.
-    constexpr auto TimeToRedraw = 2s;
+    // Long enough for the labels to be rasterised again at their new size, on a busy machine too.
+    constexpr auto TimeToRedraw = 4s;
     if (!game.resize(RealGame::LargeSize))
         return {.fault = "the window did not grow"};
     Watched large = watch(game, display, pace, TimeToRedraw);
@@ -201,7 +159,7 @@ std::optional<Costs> walk() {
     costs.largeHome = largeOf(game, desktop.display(), Twinkling);
     if (!game.minimise())
         return std::nullopt;
-    costs.minimised = watchNow(Still);
+    costs.minimised = watchNow(Hidden);
 
     if (!game.restore() || !game.chooseGame())
         return std::nullopt;
@@ -266,12 +224,6 @@ void largeAgainstUsual(benchmark::State& state) {
         reportRatio(state, ((*costs).*Large).game / ((*costs).*Usual).game);
 }
 
-void minimised(benchmark::State& state) {
-    const auto& costs = costsFor(state);
-    if (costs && stand(state, {&costs->minimised}))
-        reportWallTime(state, costs->minimised.game * (costs->minimised.to - costs->minimised.from));
-}
-
 const Figure Memory("Memory at a table, against a bare window drawing a picture", 1.6, memory);
 const Figure Login("Processor time in a second of the still login", 10ms,
                    shareOf<&Costs::login, &Watched::game>);
@@ -296,8 +248,9 @@ const Figure LargeHome("The home screen at 2400x1080, against 1280x720", 1.5,
                        largeAgainstUsual<&Costs::largeHome, &Costs::home>);
 const Figure LargeTurn("The own turn at 2400x1080, against 1280x720", 1.5,
                        largeAgainstUsual<&Costs::largeTurn, &Costs::turn>);
-// Less than a single frame takes, for all the program's threads.
-const Figure Minimised("Processor time during 5 s minimised", 100us, minimised);
+// For all the program's threads, the sound device's among them: it stays open to play what the server brings.
+const Figure Minimised("Processor time in a second minimised", 3ms,
+                       shareOf<&Costs::minimised, &Watched::game>);
 
 }  // namespace
 }  // namespace bench

@@ -64,8 +64,8 @@ Action* paced(Action* action, float stepsPerSecond);
 namespace pace {
 /// Stars that twinkle.
 constexpr float Sparkle = 15;
-/// A hand or an arrow that points the way.
-constexpr float Pointer = 15;
+/// A hand or an arrow that points the way. It may be all that moves on a screen that waits for the player.
+constexpr float Pointer = 10;
 /// A bar or a ring that counts a turn down.
 constexpr float Countdown = 10;
 }  // namespace pace

@@ -15,13 +15,14 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int StereoChannels = 2;
-constexpr int BufferSamples = 1024;
+/// 46 ms: soon enough for a click, and few enough wake-ups of the device's thread while nothing plays, which
+/// it does all the time, a minimised window included.
+constexpr int BufferSamples = 2048;
 constexpr int SimultaneousEffects = 16;
 constexpr int AllEffects = -1;
 constexpr int FirstFreeChannel = -1;
 
 bool deviceIsOpen = false;
-bool isSuspended = false;
 
 /// Decoded effects by path. Null for a file that would not decode, which is reported once.
 std::map<std::string, Mix_Chunk*>& decodedEffects() {
@@ -76,18 +77,6 @@ void close() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceIsOpen = false;
-}
-
-void suspend() {
-    if (!deviceIsOpen)
-        return;
-    close();
-    isSuspended = true;
-}
-
-void resume() {
-    if (std::exchange(isSuspended, false))
-        open();
 }
 
 void playEffect(const std::string& name) {

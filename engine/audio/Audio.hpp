@@ -13,11 +13,6 @@ void open();
 /// Stops every effect and gives the device back.
 void close();
 
-/// Gives the device back while the program is in the background, where its thread would run on for nothing.
-void suspend();
-/// Opens the device again if `suspend` closed it.
-void resume();
-
 /// Plays the file of that name, found through `files::find`, once and over whatever is playing.
 void playEffect(const std::string& name);
 

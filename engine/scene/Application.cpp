@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include "engine/audio/Audio.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/MainLoop.hpp"
 #include "engine/input/Input.hpp"
@@ -21,6 +20,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int FramesBeforeDozing = 30;
 constexpr int DozeMilliseconds = 50;
+/// While the animation is stopped, what a worker's task sets going (the sound that a message asks for, which
+/// the sound manager plays on its next tick) is stepped this long after it, without drawing.
+constexpr auto AwakeAfterTask = std::chrono::seconds(1);
 
 /// The kind of the event that wakes a hidden window's loop for a task posted by a worker.
 Uint32 wakeUpEvent = 0;
@@ -107,7 +109,7 @@ private:
     /// nothing (its socket's pings among them). False once the director has ended.
     bool handleEvents() {
         SDL_Event event;
-        if (!director().isAnimating()) {
+        if (!director().isAnimating() && SteadyClock::now() >= awakeUntil_) {
             const bool woken = SDL_WaitEvent(&event) != 0;
             director().passTime(takeElapsed());
             if (woken)
@@ -132,6 +134,8 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        if (event.type == wakeUpEvent)
+            awakeUntil_ = SteadyClock::now() + AwakeAfterTask;
         switch (event.type) {
             case SDL_QUIT: return director().end();
             case SDL_WINDOWEVENT: return handleWindow(event.window);
@@ -157,11 +161,9 @@ private:
         if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) {
             log::debug("window: minimised");
             input().cancelTouch();
-            audio::suspend();
             application_.onBackground();
         } else if (isBack && std::exchange(inBackground_, false)) {
             log::debug("window: restored");
-            audio::resume();
             application_.onForeground();
         }
     }
@@ -171,6 +173,7 @@ private:
     int stillFrames_ = 0;
     FrameCounter drawnFrames_;
     bool inBackground_ = false;
+    SteadyClock::time_point awakeUntil_;
 };
 
 }  // namespace

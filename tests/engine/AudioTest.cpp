@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -64,24 +63,6 @@ TEST_F(Audio, AnEffectReachesTheDeviceAndADamagedOneIsReportedOnce) {
     EXPECT_TRUE(korvani::test::runMainLoopUntil(
         [&] { return files::read(output).value_or("").find_first_not_of('\0') != std::string::npos; }));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("damaged.mp3")));
-}
-
-TEST_F(Audio, InTheBackgroundTheDeviceIsGivenBackAndOpenedAgainOnReturn) {
-    const std::string output = folder.path("output.raw");
-    setenv("SDL_AUDIODRIVER", "disk", true);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), true);
-    resume();
-    EXPECT_FALSE(std::filesystem::exists(output)) << "a device that was never open came back";
-    open();
-    suspend();
-    // A device given back writes nothing more, whatever is played meanwhile.
-    std::filesystem::remove(output);
-    playEffect("buzz.mp3");
-    EXPECT_FALSE(std::filesystem::exists(output));
-    resume();
-    playEffect("buzz.mp3");
-    EXPECT_TRUE(korvani::test::runMainLoopUntil(
-        [&] { return files::read(output).value_or("").find_first_not_of('\0') != std::string::npos; }));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/action/Actions.hpp"
@@ -98,6 +99,36 @@ TEST_F(Scenes, TheFrameLoopGivesItsTimeAsleepToWhatWasUnderWayNotToWhatWokeIt) {
     worker.join();
     EXPECT_GE(turning->rotation(), 3);
     EXPECT_LT(started->rotation(), 1);
+}
+
+// A message that comes while the window is away may ask for what a timer does, such as the sound manager's
+// next tick: it is done then, not when the next message happens to come.
+TEST_F(Scenes, WhatAWorkersTaskSetsGoingWhileTheLoopSleepsIsSteppedWithoutAnotherTask) {
+    struct Asleep : Application {
+        bool onLaunch() override {
+            director().setAnimating(false);
+            return true;
+        }
+        void onBackground() override {}
+        void onForeground() override {}
+    } asleep;
+    capture();
+    Node* timed = add();
+    std::atomic<bool> done = false;
+    bool doneBeforeTheNextTask = false;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        mainloop::post([&] { timed->after(0.1f, [&] { done = true; }); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        doneBeforeTheNextTask = done;
+        mainloop::post([] { director().end(); });
+    });
+
+    EXPECT_TRUE(runFrameLoop(asleep));
+    worker.join();
+    EXPECT_TRUE(doneBeforeTheNextTask);
 }
 
 TEST_F(Scenes, AKeptNodeOutlivesItsSceneAndRunsAgainWhileTheRestIsFreed) {

@@ -31,15 +31,27 @@ std::string spell(Size size) {
     return whole(size.width) + 'x' + whole(size.height);
 }
 
+std::vector<std::string> commandOf(const std::string& frameCounter,
+                                   const std::vector<std::string>& environment,
+                                   const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"env",
+                                     std::string(engine::FrameCounter::FileVariable) + '=' + frameCounter};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(builtProgram("korvani"));
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
 }  // namespace
 
-RealGame::RealGame(const Desktop& desktop) : RealGame(desktop.serverUrl()) {}
+RealGame::RealGame(const Desktop& desktop, const std::vector<std::string>& environment)
+    : RealGame(desktop.serverUrl(), environment) {}
 
-RealGame::RealGame(const std::string& serverUrl)
-    : process_({"env", std::string(engine::FrameCounter::FileVariable) + '=' + folder_.path("frames"),
-                builtProgram("korvani"), "--server", serverUrl, "--size", spell(StartSize), "--profile",
-                folder_.path("profile"), "--settings",
-                folder_.write("settings.toml", "[client]\nlog_level = \"debug\"\n")}) {}
+RealGame::RealGame(const std::string& serverUrl, const std::vector<std::string>& environment)
+    : process_(
+          commandOf(folder_.path("frames"), environment,
+                    {"--server", serverUrl, "--size", spell(StartSize), "--profile", folder_.path("profile"),
+                     "--settings", folder_.write("settings.toml", "[client]\nlog_level = \"debug\"\n")})) {}
 
 bool RealGame::reachLogin() {
     if (!process_.prints("] LoginScene"))

@@ -16,9 +16,10 @@ public:
     /// A wide phone's screen, or a large monitor's.
     static constexpr engine::Size LargeSize{2400, 1080};
 
-    explicit RealGame(const Desktop& desktop);
+    /// `environment` holds more variables of the program's, each as NAME=VALUE.
+    explicit RealGame(const Desktop& desktop, const std::vector<std::string>& environment = {});
     /// On the desktop made last, going to the server at `serverUrl`, or to whatever stands in for it.
-    explicit RealGame(const std::string& serverUrl);
+    explicit RealGame(const std::string& serverUrl, const std::vector<std::string>& environment = {});
 
     bool reachLogin();
     /// From the login to the home screen, by way of typing a name.
