@@ -182,6 +182,7 @@ bool runFrameLoop(Application& application) {
     if (!application.onLaunch())
         return false;
     FrameLoop(application).run();
+    director().endDone();
     // The reader must not outlive the libraries that it uses.
     textures::waitForBackground();
     return true;

@@ -43,6 +43,8 @@ public:
     /// Asks the frame loop to end.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
+    /// The loop has ended as asked: a later run goes on until it is asked again.
+    void endDone() { ended_ = false; }
 
     /// Moves the clock, delivers what other threads posted, steps the actions and changes the scene.
     void step(float seconds);
