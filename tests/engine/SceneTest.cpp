@@ -71,16 +71,19 @@ TEST_F(Scenes, TimePassedBeforeATaskIsDeliveredIsNotTakenByWhatTheTaskStarts) {
     EXPECT_FLOAT_EQ(started->rotation(), 0);
 }
 
+/// Launches with the animation stopped, so that the real frame loop sleeps until something wakes it.
+struct AsleepApplication : Application {
+    bool onLaunch() override {
+        director().setAnimating(false);
+        return true;
+    }
+    void onBackground() override {}
+    void onForeground() override {}
+};
+
 // The same in the real frame loop, asleep while the animation is stopped until a worker's task wakes it.
 TEST_F(Scenes, TheFrameLoopGivesItsTimeAsleepToWhatWasUnderWayNotToWhatWokeIt) {
-    struct Asleep : Application {
-        bool onLaunch() override {
-            director().setAnimating(false);
-            return true;
-        }
-        void onBackground() override {}
-        void onForeground() override {}
-    } asleep;
+    AsleepApplication asleep;
     // The loop waits on the window's events.
     capture();
     Node* turning = add();
@@ -104,14 +107,7 @@ TEST_F(Scenes, TheFrameLoopGivesItsTimeAsleepToWhatWasUnderWayNotToWhatWokeIt) {
 // A message that comes while the window is away may ask for what a timer does, such as the sound manager's
 // next tick: it is done then, not when the next message happens to come.
 TEST_F(Scenes, WhatAWorkersTaskSetsGoingWhileTheLoopSleepsIsSteppedWithoutAnotherTask) {
-    struct Asleep : Application {
-        bool onLaunch() override {
-            director().setAnimating(false);
-            return true;
-        }
-        void onBackground() override {}
-        void onForeground() override {}
-    } asleep;
+    AsleepApplication asleep;
     capture();
     Node* timed = add();
     std::atomic<bool> done = false;

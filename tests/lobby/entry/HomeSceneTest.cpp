@@ -45,6 +45,16 @@ struct Home : EntryFixture {
         };
     }
 
+    /// Logs out by the home screen's button, and signs in on the device as "lan_anh". True once home.
+    bool logOutAndSignInAsAnother() {
+        tap("btnLogout");
+        server.reply(ModuleType::Author, Author::Logout, Code::Success);
+        expectSignedOut();
+        signInOnTheDevice();
+        server.acceptLogin({.name = "lan_anh"});
+        return reaches<HomeScene>();
+    }
+
     /// Scrolls the game's tile into view.
     Node* tileOf(GameType game) {
         ListView* list = find<ListView>();
@@ -136,13 +146,7 @@ TEST_F(Home, AnotherAccountSignedInAfterALogoutAsksForItsOwnGift) {
     server.send(ModuleType::Gift, ModuleType::Gift::Daily,
                 {{"playerId", "me"}, {"coin", 110000}, {"giftCoin", 10000}, {"timeToNextGift", 86400}});
     server.takeRequests();
-    tap("btnLogout");
-    server.reply(ModuleType::Author, Author::Logout, Code::Success);
-    expectSignedOut();
-
-    signInOnTheDevice();
-    server.acceptLogin({.name = "lan_anh"});
-    ASSERT_TRUE(reaches<HomeScene>());
+    ASSERT_TRUE(logOutAndSignInAsAnother());
     settle();
     EXPECT_THAT(server.takeRequests(), Contains(asks(ModuleType::Gift, ModuleType::Gift::Daily)));
     wait(2);
@@ -154,13 +158,7 @@ TEST_F(Home, AnotherAccountSignedInAfterALogoutSitsAtNoTableUntilItJoinsOne) {
     ASSERT_TRUE(reaches<GameScene>());
     reopen();
     server.takeRequests();
-    tap("btnLogout");
-    server.reply(ModuleType::Author, Author::Logout, Code::Success);
-    expectSignedOut();
-
-    signInOnTheDevice();
-    server.acceptLogin({.name = "lan_anh"});
-    ASSERT_TRUE(reaches<HomeScene>());
+    ASSERT_TRUE(logOutAndSignInAsAnother());
     server.takeRequests();
     EXPECT_EQ(TableManager::getInstance()->getCurrentTable(), nullptr);
     TaskManager::getInstance()->updateReadyState(true);
