@@ -23,6 +23,9 @@ constexpr auto TimeToSettle = 5s;
 /// The home screen's games slide in one after another.
 constexpr auto TimeForHomeToSettle = 10s;
 constexpr auto TimeWatched = 5s;
+/// The stars twinkle at random places after random pauses, so how many shine at once varies by a third from
+/// one second to the next, and by a sixth over 5 s. Over 15 s the two sizes see a like share of them.
+constexpr auto TimeHomeWatched = 15s;
 
 /// At most one frame in the time watched.
 constexpr Pace Still{0, 0.2};
@@ -75,10 +78,11 @@ Reading read(RealGame& game, const Process& display) {
             .frames = game.framesDrawn()};
 }
 
-Watched watch(RealGame& game, const Process& display, Pace pace, std::chrono::seconds settle = TimeToSettle) {
+Watched watch(RealGame& game, const Process& display, Pace pace, std::chrono::seconds settle = TimeToSettle,
+              std::chrono::seconds watched = TimeWatched) {
     std::this_thread::sleep_for(settle);
     const Reading before = read(game, display);
-    std::this_thread::sleep_for(TimeWatched);
+    std::this_thread::sleep_for(watched);
     return between(before, read(game, display), pace);
 }
 
@@ -96,12 +100,12 @@ struct Costs {
 };
 
 /// The same screen in a large window. The window comes back after.
-Watched largeOf(RealGame& game, const Process& display, Pace pace) {
+Watched largeOf(RealGame& game, const Process& display, Pace pace, std::chrono::seconds watched) {
     // Long enough for the labels to be rasterised again at their new size, on a busy machine too.
     constexpr auto TimeToRedraw = 4s;
     if (!game.resize(RealGame::LargeSize))
         return {.fault = "the window did not grow"};
-    Watched large = watch(game, display, pace, TimeToRedraw);
+    Watched large = watch(game, display, pace, TimeToRedraw, watched);
     if (!game.resize(RealGame::StartSize))
         return {.fault = "the window did not come back to its size"};
     return large;
@@ -144,8 +148,9 @@ std::optional<Costs> walk() {
     const BareWindow yardstick = measureBareWindow();
     const ServerTap tap(desktop.serverUrl());
     RealGame game(tap.url());
-    const auto watchNow = [&](Pace pace, std::chrono::seconds settle = TimeToSettle) {
-        return watch(game, desktop.display(), pace, settle);
+    const auto watchNow = [&](Pace pace, std::chrono::seconds settle = TimeToSettle,
+                              std::chrono::seconds watched = TimeWatched) {
+        return watch(game, desktop.display(), pace, settle, watched);
     };
     Costs costs{};
     if (!game.reachLogin())
@@ -155,8 +160,8 @@ std::optional<Costs> walk() {
     if (!game.signUp())
         return std::nullopt;
     // Its stars twinkle: only they are drawn.
-    costs.home = watchNow(Twinkling, TimeForHomeToSettle);
-    costs.largeHome = largeOf(game, desktop.display(), Twinkling);
+    costs.home = watchNow(Twinkling, TimeForHomeToSettle, TimeHomeWatched);
+    costs.largeHome = largeOf(game, desktop.display(), Twinkling, TimeHomeWatched);
     if (!game.minimise())
         return std::nullopt;
     costs.minimised = watchNow(Hidden);
@@ -174,7 +179,7 @@ std::optional<Costs> walk() {
     compareMemory(costs, game.process(), yardstick);
     // With the server's seed the computers have played by now, and the player's 30 s are running.
     costs.turn = watchNow(Ticking, 0s);
-    costs.largeTurn = largeOf(game, desktop.display(), Ticking);
+    costs.largeTurn = largeOf(game, desktop.display(), Ticking, TimeWatched);
     for (Watched* turn : {&costs.turn, &costs.largeTurn}) {
         if (turn->fault.empty())
             turn->fault = whyNoOwnTurn(tap.frames(), turn->from, turn->to);
