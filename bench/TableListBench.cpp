@@ -36,6 +36,8 @@ public:
         launchEmpty();
         server_.signIn();
         UIContainer::loadRowButtons(RoomIndex::Common, MaxRow);
+        // The profile is the list's own, and holds none of what a launch before it stored.
+        data::MaxRowFooter.set(MaxRow, RoomIndex::Common);
         data::TableHeaderSort.set(HeaderIndex::Bet, GameType::Thirteen);
         TableSelectScene::openScene(GameType::Thirteen, false)->runScene(false);
         settle();
