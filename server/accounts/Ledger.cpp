@@ -14,6 +14,17 @@ namespace {
 constexpr double FirstRetrySeconds = 0.25;
 constexpr double LongestRetrySeconds = 2;
 
+/// Adds the outcomes to what their players have on the way to the disk (`sign` 1), or takes them off once
+/// stored (-1). Computers have no account.
+void countAsUnstored(const std::vector<Roster::Outcome>& outcomes, int sign) {
+    for (const Roster::Outcome& outcome : outcomes) {
+        if (!outcome.player->isComputer()) {
+            outcome.player->unstoredChips += sign * outcome.chips;
+            outcome.player->unstoredExperience += sign * outcome.experience;
+        }
+    }
+}
+
 }  // namespace
 
 Ledger::~Ledger() {
@@ -40,12 +51,7 @@ void Ledger::close(double seconds) {
 }
 
 void Ledger::record(std::vector<Roster::Outcome> outcomes, std::function<void()> onStored) {
-    for (const Roster::Outcome& outcome : outcomes) {
-        if (!outcome.player->isComputer()) {
-            outcome.player->unstoredChips += outcome.chips;
-            outcome.player->unstoredExperience += outcome.experience;
-        }
-    }
+    countAsUnstored(outcomes, +1);
     add({.outcomes = std::move(outcomes), .onStored = std::move(onStored)});
 }
 
@@ -67,12 +73,7 @@ bool Ledger::tryToStore(const Entry& entry) {
 void Ledger::finishFirst() {
     const Entry stored = std::move(entries_.front());
     entries_.pop_front();
-    for (const Roster::Outcome& outcome : stored.outcomes) {
-        if (!outcome.player->isComputer()) {
-            outcome.player->unstoredChips -= outcome.chips;
-            outcome.player->unstoredExperience -= outcome.experience;
-        }
-    }
+    countAsUnstored(stored.outcomes, -1);
     if (stored.onStored)
         stored.onStored();
 }
