@@ -114,7 +114,7 @@ Node* ZKDialogManager::holderAt(std::size_t depth) {
 void ZKDialogManager::trackScene() {
     Scene* running = director().runningScene();
     const std::uint64_t serial = running ? running->serial() : 0;
-    if (running == scene_ && serial == sceneSerial_)
+    if (serial == sceneSerial_)
         return;
     forgetScene();
     scene_ = running;
